@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace ferrolyt {
+
+// The interface language as the core sees it, together with the one piece of window text that a
+// message quotes. The core model owns one of these and the main window keeps it current; every
+// lookup reads it afresh, so switching the language or the load type shows in the very next text.
+struct Language {
+    // Check state of the language menu item `Cestina`: Czech when set, English otherwise.
+    bool czech = true;
+
+    // Current caption of the load label `Label12` on the input tab. Message 42 quotes it, so the
+    // missing-load message names the load the way the window labels it for the chosen load type.
+    // Starts as the label's designed caption until the main window applies the captions.
+    std::string loadLabelCaption = "Zatížení (Tah) n [ MPa]";
+};
+
+}  // namespace ferrolyt
