@@ -1,0 +1,43 @@
+// A position that moves in fixed steps along the x axis, for the range searches and walks. It
+// refuses a move that would not change x (a step lost in the rounding of a large x), that would
+// leave the doubles, or that exceeds kMaxSearchSteps: a search that cannot end must fail rather
+// than hang the program.
+#pragma once
+
+#include <limits>
+
+#include "distributions/DistributionSearch.h"
+
+namespace ferrolyt {
+
+class SearchWalk {
+  public:
+    SearchWalk(double start, double step) : x_(start), step_(step) {}
+
+    double x() const { return x_; }
+
+    // x + h; false (and x unchanged) when the walk cannot go on.
+    bool Up() {
+        if (x_ > std::numeric_limits<double>::max() - step_) return false;
+        return MoveTo(x_ + step_);
+    }
+
+    // x - h; false (and x unchanged) when the walk cannot go on.
+    bool Down() {
+        if (x_ < step_ - std::numeric_limits<double>::max()) return false;
+        return MoveTo(x_ - step_);
+    }
+
+  private:
+    bool MoveTo(double next) {
+        if (next == x_ || ++steps_ > kMaxSearchSteps) return false;
+        x_ = next;
+        return true;
+    }
+
+    double x_;
+    double step_;
+    long steps_ = 0;
+};
+
+}  // namespace ferrolyt
