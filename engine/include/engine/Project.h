@@ -7,10 +7,13 @@
 #include "engine/CacheMarks.h"
 #include "engine/HistogramStore.h"
 #include "engine/Inputs.h"
+#include "engine/InspectionPlan.h"
 #include "engine/IntegrationSettings.h"
+#include "engine/LoadEffectMarkers.h"
 #include "engine/ProjectObserver.h"
 #include "engine/ResultsTable.h"
 #include "engine/RunDisplay.h"
+#include "engine/RunState.h"
 #include "engine/UserPort.h"
 #include "texts/Language.h"
 
@@ -45,7 +48,11 @@ class Project {
 
     // ---- histograms and results ----
     HistogramStore histograms;
+    LoadEffectMarkers loadEffects;  // which of ΔS^m, Nn and Sn have been formed
+    int CurrentQuantity = kPocKmitSlot;  // the input slot (2..6) being bound to its histogram
     ResultsTable results;
+    RunState run;                // the calculation run: its years, headings and computed years
+    InspectionPlan inspections;  // the inspection years found by the last run
 
     // ---- engine state ----
     bool StopFlag = false;   // set by a failing step; the run checks it after every step

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "texts/Language.h"
+
+namespace ferrolyt {
+
+// Why a results file is refused. Values are numbered 1..50 in the order of the file (a group such
+// as the 1536 probabilities of the input histograms counts as one value).
+struct ProjectFileProblem {
+    enum class Kind {
+        Unreadable,    // the file cannot be opened or read
+        TooLarge,      // far larger than any results file
+        EndsEarly,     // the file ends inside or before `valueNumber`
+        WrongKind,     // `valueNumber` is not a value of the kind the file holds there
+        InvalidReal,   // a real of `valueNumber` is an 80-bit encoding of no number
+        OutOfRange,    // `valueNumber` is `found`, outside least..most
+        DataLeftOver,  // bytes follow the last value
+    };
+    Kind kind = Kind::Unreadable;
+    int valueNumber = 0;
+    std::int64_t found = 0;
+    std::int64_t least = 0;
+    std::int64_t most = 0;
+
+    bool operator==(const ProjectFileProblem&) const = default;
+};
+
+// The error box text that refuses `path` for `problem`, in the given language: what is wrong, and
+// that nothing was changed.
+std::string ProjectFileRefusalText(const Language& language, const std::filesystem::path& path,
+                                   const ProjectFileProblem& problem);
+
+}  // namespace ferrolyt

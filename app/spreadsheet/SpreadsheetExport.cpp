@@ -1,0 +1,33 @@
+#include "spreadsheet/SpreadsheetExport.h"
+
+#include "spreadsheet/InspectionSheet.h"
+#include "spreadsheet/WorkbookFile.h"
+#include "texts/MessageFormat.h"
+
+namespace ferrolyt {
+namespace {
+
+constexpr int kWriteError = 27;
+
+// The export has always warned in these words when no spreadsheet application could be reached.
+constexpr std::string_view kNoApplicationCzech =
+    "Propojení na aplikaci Microsoft Excel není dostupné ...";
+constexpr std::string_view kNoApplicationEnglish = "Link to Microsoft Excel is not available ...";
+
+}  // namespace
+
+SpreadsheetExportEnd ExportToSpreadsheet(Project& project, const std::filesystem::path& path,
+                                         const InspectionYears& years,
+                                         std::string_view loadTypeText, DocumentOpener& opener) {
+    const TextSheet sheet = ComposeInspectionSheet(project, years, loadTypeText);
+    if (!WriteTextWorkbook(path, sheet)) {
+        project.ShowError(FormatMessage(project.Text(kWriteError), {path.filename().string()}));
+        return SpreadsheetExportEnd::NotWritten;
+    }
+    if (opener.Open(path)) return SpreadsheetExportEnd::Opened;
+    project.ShowWarning(
+        std::string(project.language.czech ? kNoApplicationCzech : kNoApplicationEnglish));
+    return SpreadsheetExportEnd::NotOpened;
+}
+
+}  // namespace ferrolyt

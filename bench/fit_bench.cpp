@@ -1,0 +1,75 @@
+// Fitting the catalogue to a full raw-data file: 100000 values read, counted into 32 classes and
+// fitted (22 types, a second run of each accepted one, 655 Weibull shapes). The person waits for
+// this after pressing "Param", so it must stay well within a few seconds.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "engine/Project.h"
+#include "rawdata/FitSession.h"
+#include "rawdata/RawData.h"
+#include "rawdata/RawDataSession.h"
+
+namespace {
+
+using namespace ferrolyt;
+
+class SilentPort : public UserPort {
+  protected:
+    ModalResult DoShowMessage(const DialogMessage& message) override {
+        return message.defaultButton;
+    }
+    void DoReportProgress(int, int) override {}
+    void DoProcessPendingEvents() override {}
+};
+
+// 100000 yield strengths of a normal-looking scatter, one per line.
+const std::filesystem::path& DataFile() {
+    static const std::filesystem::path file = [] {
+        const auto path = std::filesystem::temp_directory_path() / "ferrolyt-fit-bench.txt";
+        std::mt19937_64 random(20240611);
+        std::normal_distribution<double> yield(240.0, 18.0);
+        std::ofstream out(path, std::ios::binary);
+        for (int i = 0; i < kMaxRawValueCount; ++i) {
+            char line[32];
+            std::snprintf(line, sizeof line, "%.3f\r\n", yield(random));
+            out << line;
+        }
+        return path;
+    }();
+    return file;
+}
+
+// What the window does from choosing the file to showing the best fitted type.
+void ReadBinAndFit(benchmark::State& state) {
+    SilentPort port;
+    Project project(port);
+    RawDataSession session(project);
+    session.TakeOverIntervalCount("32");
+    FitSession fit(project, session);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(session.OpenFile(DataFile()));
+        benchmark::DoNotOptimize(fit.Fit());
+    }
+}
+BENCHMARK(ReadBinAndFit)->Unit(benchmark::kMillisecond);
+
+// The fit alone, as a second press of "Param" runs it.
+void FitOnly(benchmark::State& state) {
+    SilentPort port;
+    Project project(port);
+    RawDataSession session(project);
+    session.TakeOverIntervalCount("32");
+    FitSession fit(project, session);
+    if (!session.OpenFile(DataFile())) {
+        state.SkipWithError("the data file could not be read");
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(fit.Fit());
+}
+BENCHMARK(FitOnly)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace ferrolyt {
+
+// The outcome of writing a file: on failure, what went wrong in the system's words. That text is
+// for a log or a test; the person is told with the program's own message for the file.
+struct FileWriteResult {
+    bool ok = true;
+    std::string error;
+
+    explicit operator bool() const { return ok; }
+};
+
+// Writes `bytes` as the whole content of `path`, or leaves `path` as it was. The bytes go to a
+// temporary file in the same folder, are flushed to the disc and only then renamed over the
+// target, so a full disc, a missing folder or a crash in between never leaves a half-written or
+// empty file behind. A file that exists keeps its permissions; a new one gets the usual ones
+// (0666 less the umask). When `path` is a symbolic link, the file it points to is replaced.
+FileWriteResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+}  // namespace ferrolyt

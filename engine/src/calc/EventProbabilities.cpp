@@ -1,0 +1,139 @@
+#include "engine/EventProbabilities.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "engine/EngineStep.h"
+#include "engine/HistogramOperations.h"
+#include "engine/ResultGrid.h"
+
+namespace ferrolyt {
+namespace {
+
+constexpr int kMarginIntervals = 256;
+
+// What the margin step does after a difference fell below its grid: the run stops here, with the
+// person back at the controls and nothing of the progress display left.
+void RefuseMargin(Project& project, std::int64_t k) {
+    project.ShowError(project.ProcName + "\r\n\r\n" + project.Text(218) +
+                      std::to_string(kMarginIntervals) + " n=" + std::to_string(k) +
+                      " ! \r\n\r\n\t" + project.Text(228));
+    RunDisplay display = project.Display();
+    display.progressGaugeVisible = false;
+    display.controlsEnabled = true;
+    display.progressTableVisible = false;
+    display.interruptVisible = false;
+    project.StopFlag = true;
+    project.SetDisplay(display);
+    project.BreakFlag = false;
+}
+
+}  // namespace
+
+int ResR_m_Sn(Project& project, int index, const MarginRequest& request) {
+    int result = 1;
+    RunEngineStep(project, [&] {
+        project.ProcName =
+            request.marginLabelCaption + " (function ResR_m_Sn : " + request.loadTypeText + ")";
+        const Histogram& r = project.histograms.ResistHist[index - 2];
+        const Histogram& sn = project.histograms.SnHist;
+        Histogram& margin = project.histograms.ResistHist[index];
+        margin.p.fill(0.0);
+
+        double lo = (r.Min - sn.Max) - (r.dx + sn.dx) / 2;
+        double hi = (r.Max - sn.Min) + (r.dx + sn.dx) / 2;
+        if (lo > hi) std::swap(lo, hi);
+        const ResultGrid grid = MakeResultGrid(lo, hi, kMarginIntervals);
+        margin.N = grid.N;
+        margin.dx = grid.dx;
+        margin.Min = grid.Min;
+        margin.Max = grid.Max;
+        margin.Range = grid.Range;
+
+        // r − t − Min, grouped as ((r − (Sn.Min + Min)) − (j − 1)·Sn.dx) so that the values land
+        // in the same intervals as always.
+        const double offset = sn.Min + grid.Min;
+        const CombineOutcome outcome = CombineHistograms(
+            margin.p, grid.N, r, sn, OutOfRangeRule::ClampAboveRefuseBelow, [&](int i, int j) {
+                const double value = r.Value(i);
+                return RoundHalfToEven(((value - offset) - static_cast<double>(j - 1) * sn.dx) /
+                                       grid.dx) +
+                       1;
+            });
+        if (outcome.status == CombineOutcome::Status::ArithmeticFault) return;
+        if (outcome.status == CombineOutcome::Status::IndexOutOfRange) {
+            RefuseMargin(project, outcome.index);
+            return;
+        }
+
+        if (!Normalise(margin, margin.N)) return;
+        margin.Total = ReciprocalSum(margin, margin.N);
+        TrimZeroEnds(margin);
+        result = 0;
+    });
+    return result;
+}
+
+double ProbabilityNotAboveZero(const Histogram& h) {
+    double sum = 0.0;
+    for (int i = 1; i <= h.N; ++i) {
+        const double lowerEdge = h.Min + (static_cast<double>(i) - 1.5) * h.dx;
+        sum = sum + h.p[i];
+        if (lowerEdge < 0) continue;
+        // Interval i − 1 holds zero.
+        if (i == 1) return 0.0;
+        if (i == h.N) return 1.0;
+        const double below = i >= 3 ? sum - h.p[i] - h.p[i - 1] : 0.0;
+        return below + h.p[i - 1] * (h.dx - lowerEdge) / h.dx;
+    }
+    return 0.0;
+}
+
+double VypKvantil(Project& project, int index) {
+    double result = 0.0;
+    RunEngineStep(project, [&] {
+        project.ProcName = "function VypKvantil";
+        result = ProbabilityNotAboveZero(project.histograms.ResistHist[index]);
+    });
+    return project.StopFlag ? 0.0 : result;
+}
+
+bool EventStepU(Project& project, int year, const MarginRequest& request) {
+    if (!project.IsValid(CacheMark::Sn)) {
+        project.ShowError(project.Text(229));
+        return false;
+    }
+    if (!project.IsValid(CacheMark::ResistanceAd)) {
+        project.ShowError(project.Text(230));
+        return false;
+    }
+    // The margin is marked and read even after a refusal: StopFlag then makes its probability 0
+    // and the run ends after this step.
+    ResR_m_Sn(project, kMarginUSlot, request);
+    project.SetCacheMark(CacheMark::MarginU, true);
+    project.results.At(0, ResultsTable::kU, year) = 1 - VypKvantil(project, kMarginUSlot);
+    return true;
+}
+
+bool EventStepF(Project& project, int year, const MarginRequest& request) {
+    if (!project.IsValid(CacheMark::Sn)) {
+        project.ShowError(project.Text(229));
+        return false;
+    }
+    if (!project.IsValid(CacheMark::ResistanceAac)) {
+        project.ShowError(project.Text(231));
+        return false;
+    }
+    if (ResR_m_Sn(project, kMarginFSlot, request) != 0) return false;
+    project.SetCacheMark(CacheMark::MarginF, true);
+    const double pF = VypKvantil(project, kMarginFSlot);
+    project.results.At(0, ResultsTable::kF, year) = pF;
+    if (!project.StopFlag) {
+        project.results.At(0, ResultsTable::kD, year) =
+            1 - project.results.At(0, ResultsTable::kU, year) - pF;
+    }
+    return true;
+}
+
+}  // namespace ferrolyt

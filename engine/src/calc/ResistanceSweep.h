@@ -1,0 +1,79 @@
+#pragma once
+
+// The machinery the two resistance histograms share: one guarded evaluation of a resistance, what
+// the step does with it, and the loop over the a0 intervals that spreads the evaluations over the
+// threads and places them in a fixed order.
+
+#include <cfenv>
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <string>
+
+#include "engine/ArithmeticFaults.h"
+#include "engine/Histogram.h"
+#include "engine/Project.h"
+#include "engine/ResistanceFunctions.h"
+#include "engine/ResistanceHistograms.h"
+
+namespace ferrolyt {
+
+// One resistance as a thread computed it, with the faults it raised on the way.
+struct ResistanceEvaluation {
+    CrackGrowthIntegralResult result;
+    int faultFlags = 0;        // the reported floating-point flags the evaluation raised
+    std::exception_ptr error;  // an exception that escaped it
+};
+
+// Runs evaluate() with flags of its own and records its result, faults and escaping exception.
+// The caller's flags are left as they were.
+template <class Evaluate>
+void EvaluateGuarded(ResistanceEvaluation& slot, Evaluate&& evaluate) {
+    FloatingPointFlagScope ownFlags;
+    slot.error = nullptr;
+    try {
+        slot.result = evaluate();
+    } catch (...) {
+        slot.result = {};
+        slot.error = std::current_exception();
+    }
+    slot.faultFlags = std::fetestexcept(kReportedFloatingPointFaults);
+}
+
+// Takes an evaluation over on the calling thread, in the order a single thread would have made it.
+// A fault is raised again here with ProcName naming where it arose (the step reports it), an
+// escaped exception is rethrown, a method that gave up shows its error box and sets StopFlag.
+// False when the step has to end.
+bool AcceptEvaluation(Project& project, const ResistanceEvaluation& evaluation,
+                      const std::string& functionProcName);
+
+// The value an input interval stands for in the resistance loops: its lower edge.
+inline double LowerEdgeValue(const Histogram& h, int i) {
+    return h.Min + (static_cast<double>(i) - 1.5) * h.dx;
+}
+
+// What distinguishes the two resistance histograms in the loop they share.
+struct ResistanceSweep {
+    int slot = 0;                // ResistHist slot formed
+    std::size_t innerCount = 0;  // evaluations per a0 interval
+    std::string progressStep;    // "Start : R(ad)"
+    std::string captionOpening;  // put between the label caption and the total time
+    std::string functionProcName;
+    // Evaluates combination `inner` of a0 interval i with the thread's own integral.
+    std::function<void(const CrackGrowthIntegral& integral, int i, std::size_t inner,
+                       ResistanceEvaluation& slot)>
+        evaluate;
+    // The probability placed for combination `inner` of a0 interval i.
+    std::function<double(int i, std::size_t inner)> probability;
+    // The text of the error box for an index k below the grid.
+    std::function<std::string(int i, std::size_t inner, std::int64_t k, double r)> indexErrorText;
+};
+
+// The histogram loop of ResVypRad and ResVypRaac; runs inside the step (ProcName already set).
+// True when the histogram was formed.
+bool RunResistanceSweep(Project& project, const ResistanceRequest& request,
+                        const ResistanceGrid& grid, const ResistanceSweep& sweep,
+                        std::string& labelCaption);
+
+}  // namespace ferrolyt

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Histogram.h"
+#include "engine/Project.h"
+
+namespace ferrolyt {
+
+// The histogram file (*.dis): a small sectioned text of integer frequencies that other programs
+// read. We write it from the histogram window and never read it back. Lines end in CR LF:
+//
+//   [Description]
+//   Identification=<file name without folder>
+//   Type=Discrete
+//   Form=Frequency
+//
+//   [Parameters]
+//   Min=<lower outer edge, StrNaCarku>
+//   Max=<upper outer edge, StrNaCarku>
+//   Bins=<N>
+//   Total=<sum of the frequencies>
+//
+//   [Bins]
+//   <frequency of interval 1>
+//   ...
+//   <frequency of interval N>
+//
+// The histogram window's save button asks for the file (the save dialog with the proposed name,
+// extension and filter below, starting in the graphs-and-prints folder), confirms an overwrite
+// (ConfirmHistogramFileOverwrite) and then calls SaveHistogramFile.
+
+inline constexpr std::string_view kHistogramFileDefaultName = "Histogram";
+inline constexpr std::string_view kHistogramFileExtension = "dis";
+inline constexpr std::string_view kHistogramFileFilter =
+    "Distributions Files (*.dis)|*.dis|All files (*.*)|*.*";
+
+// The frequencies the file lists: the probabilities times the histogram's count scale, rounded
+// to whole numbers.
+struct HistogramFrequencies {
+    std::vector<std::int64_t> counts;  // interval 1 .. N
+    std::int64_t total = 0;            // the sum of the counts
+
+    bool operator==(const HistogramFrequencies&) const = default;
+};
+
+// The count scale starts at the histogram's Total and is divided by ten while the probabilities
+// times the scale add up to more than 9.223372036854775807E18 (summed in double precision), so
+// that every count and their sum fit a signed 64-bit integer; each count is then rounded to the
+// nearest integer, ties to even. At the very edge of that bound, where a single rounded count or
+// the sum of the counts would still not fit, the scale is divided once more.
+// Empty when the histogram has no meaningful counts: N outside 1..256, or a probability or the
+// count scale that is not a finite number.
+std::optional<HistogramFrequencies> ScaleToFrequencies(const Histogram& histogram);
+
+// The whole file for `histogram`, named `identification` (the file name without folder) in its
+// description. Empty when ScaleToFrequencies is.
+std::optional<std::string> ComposeHistogramFile(const Histogram& histogram,
+                                                std::string_view identification);
+
+// When `path` exists, asks whether to overwrite it, naming the full file. True when the file may
+// be written.
+bool ConfirmHistogramFileOverwrite(Project& project, const std::filesystem::path& path);
+
+// Writes the histogram file to `path` whole or not at all; false when nothing was written. A
+// histogram without meaningful counts is refused with the invalid-operation message; a file that
+// cannot be written keeps its old content and the person is told with its name.
+bool SaveHistogramFile(Project& project, const std::filesystem::path& path,
+                       const Histogram& histogram);
+
+}  // namespace ferrolyt

@@ -1,0 +1,276 @@
+// The checks made when the person leaves an input field: which texts pass, the exact message of
+// a refusal in both languages, whether the focus is held, and what a pass stores.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "engine/InputChecks.h"
+#include "engine/Project.h"
+#include "engine/testing/ScriptedUserPort.h"
+
+namespace ferrolyt {
+namespace {
+
+Language Czech() {
+    return Language{};
+}
+Language English() {
+    Language language;
+    language.czech = false;
+    return language;
+}
+
+TEST(InputNumberGrammarTest, RealTexts) {
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+    };
+    // Below the normal range a text gives the nearest subnormal, below every double zero; the
+    // decimal separator is always the point.
+    const Case cases[] = {
+        {"2.5E3", 2500.0},     {"2.277E-2", 0.02277},   {"  +7", 7.0},
+        {"-0.1", -0.1},        {"1e-7", 1e-7},          {"1E-310", 1e-310},
+        {"1E-400", 0.0},       {"1E400", std::nullopt}, {"0,6", std::nullopt},
+        {"", std::nullopt},    {" ", std::nullopt},     {".5", std::nullopt},
+        {"5.", std::nullopt},  {"1E", std::nullopt},    {"E5", std::nullopt},
+        {"5 ", std::nullopt},  {"nan", std::nullopt},   {"inf", std::nullopt},
+        {"1e+", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ParseRealText(c.text), c.value) << '"' << c.text << '"';
+    }
+}
+
+TEST(InputNumberGrammarTest, IntegerTexts) {
+    struct Case {
+        const char* text;
+        std::optional<std::int32_t> value;
+    };
+    const Case cases[] = {
+        {"32", 32},
+        {" -5", -5},
+        {"+300", 300},
+        {"2147483647", 2147483647},
+        {"-2147483648", std::numeric_limits<std::int32_t>::min()},
+        {"2147483648", std::nullopt},
+        {"$FF", 255},
+        {"0x10", 16},
+        {"1E2", std::nullopt},  // the integer edits take "E" but an exponent is no integer
+        {"2.0", std::nullopt},
+        {"", std::nullopt},
+        {"12 ", std::nullopt},
+        {"-", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ParseIntegerText(c.text), c.value) << '"' << c.text << '"';
+    }
+}
+
+// One field check: the text typed, and the expected message in Czech and English ("" = passes).
+struct CheckCase {
+    const char* control;
+    const char* text;
+    const char* czech;
+    const char* english;
+    bool focusBack = true;
+};
+
+std::string& TextOf(Inputs& inputs, std::string_view control) {
+    if (control == "EdKonstC") return inputs.materialConstantText;
+    if (control == "EdMocM") return inputs.exponentText;
+    if (control == "EdRozpetiS") return inputs.spanText;
+    if (control == "EdVyskaH") return inputs.heightText;
+    if (control == "EdSirkaB") return inputs.widthText;
+    if (control == "EdNavPravd") return inputs.designProbabilityText;
+    if (control == "EdEps") return inputs.epsilonText;
+    if (control == "EdPocetIntervalu") return inputs.intervalCountText;
+    if (control == "EdRokT") return inputs.startYearText;
+    if (control == "EdRokKrok") return inputs.yearStepText;
+    if (control == "EdRokKon") return inputs.endYearText;
+    if (control == "EdZatMi") return inputs.Quantity(kZatSlot).meanText;
+    if (control == "EdPoNaTrSigma") return inputs.Quantity(kPoNaTrSlot).deviationText;
+    if (control == "EdMezKluN") return inputs.Quantity(kMezKluSlot).intervalCountText;
+    ADD_FAILURE() << "no text for " << control;
+    return inputs.projectText;
+}
+
+TEST(InputFieldCheckTest, MessagesOfEveryFieldInBothLanguages) {
+    const CheckCase cases[] = {
+        {"EdKonstC", "2.2E-13", "", ""},
+        {"EdKonstC", "2.2x", "Chybný zápis čísla (C=2.2x)", "Number entry is not correct (C=2.2x)"},
+        // A missing C only reminds: the focus moves on.
+        {"EdKonstC", "0", "Nebyla zadána materiálová konstanta C (nebo C=0) !",
+         "Constant of material  C  was not specified! (C=", false},
+        {"EdKonstC", "", "Nebyla zadána materiálová konstanta C (nebo C=0) !",
+         "Constant of material  C  was not specified! (C=", false},
+        {"EdMocM", "3", "", ""},
+        {"EdMocM", "0", "Mocnitel m (0) < 0", "Exponent m (0) < 0"},
+        {"EdMocM", "-2", "Mocnitel m (-2) < 0", "Exponent m (-2) < 0"},
+        {"EdMocM", "", "Mocnitel m () < 0", "Exponent m () < 0"},
+        {"EdMocM", "3,5", "Chybný zápis čísla (m=3,5)", "Number entry is not correct (m=3,5)"},
+        {"EdRozpetiS", "0", "", ""},
+        {"EdRozpetiS", "-1", "Chybný zápis čísla (l=-1)", "Number entry is not correct (s=-1)"},
+        {"EdVyskaH", "abc", "Chybný zápis čísla (h=abc)", "Number entry is not correct (h=abc)"},
+        {"EdSirkaB", "-0.5", "Chybný zápis čísla (b=-0.5)", "Number entry is not correct (w=-0.5)"},
+        {"EdNavPravd", "1", "", ""},
+        {"EdNavPravd", "0", "", ""},
+        {"EdNavPravd", "1.0001", "Chybný zápis čísla (Pd=1.0001)",
+         "Number entry is not correct (Pd=1.0001)"},
+        {"EdNavPravd", "-0.1", "Chybný zápis čísla (Pd=-0.1)",
+         "Number entry is not correct (Pd=-0.1)"},
+        {"EdEps", "-1E-8", "", ""},
+        {"EdEps", "1E-", "Chybný zápis čísla (Eps=1E-)", "Number entry is not correct (Eps=1E-)"},
+        {"EdPocetIntervalu", "3", "", ""},
+        {"EdPocetIntervalu", "256", "", ""},
+        // The Czech text ends in "..", directly followed by the bound.
+        {"EdPocetIntervalu", "2", "Počet intervalů není v rozsahu 3 ..256 :",
+         "Number of intervals is not in range 3 .. 256 :"},
+        {"EdPocetIntervalu", "257", "Počet intervalů není v rozsahu 3 ..256 :",
+         "Number of intervals is not in range 3 .. 256 :"},
+        {"EdPocetIntervalu", "1E2", "'1E2' is not a valid integer value",
+         "'1E2' is not a valid integer value"},
+        {"EdRokT", "300", "", ""},
+        {"EdRokT", "301", "Chybný zápis čísla nebo rok<0 nebo rok>300",
+         "Number entry is not correct (Year<1 or Year>300"},
+        {"EdRokT", "x", "Chybný zápis čísla nebo rok<0 nebo rok>300",
+         "Number entry is not correct (Year<1 or Year>300"},
+        {"EdRokKrok", "0", "", ""},
+        {"EdRokKrok", "1E1", "Chybný zápis čísla (krok=1E1)",
+         "Number entry is not correct (Step=1E1)"},
+        {"EdRokKon", "-1", "Chybný zápis čísla nebo rok<0 nebo rok>300",
+         "Number entry is not correct (Year<1 or Year>300"},
+        {"EdZatMi", "6", "", ""},
+        // Mi and Sigma share one message, the one that names Sigma.
+        {"EdZatMi", "0,6", "Chybný zápis čísla (Sigma=0,6)",
+         "Number entry is not correct (Sigma=0,6)"},
+        {"EdPoNaTrSigma", "", "Chybný zápis čísla (Sigma=)",
+         "Number entry is not correct (Sigma=)"},
+        {"EdMezKluN", "2", "Chybný zápis čísla (N=2)", "Number entry is not correct (N=2)"},
+        {"EdMezKluN", "", "'' is not a valid integer value", "'' is not a valid integer value"},
+    };
+    for (const Language& language : {Czech(), English()}) {
+        for (const CheckCase& c : cases) {
+            Inputs inputs;
+            TextOf(inputs, c.control) = c.text;
+            const Inputs before = inputs;
+            const auto result = CheckControl(c.control, language, inputs);
+            ASSERT_TRUE(result.has_value()) << c.control;
+            const std::string expected = language.czech ? c.czech : c.english;
+            const std::string where = std::string(c.control) + " = \"" + c.text + '"';
+            EXPECT_EQ(result->message, expected) << where;
+            EXPECT_EQ(result->passed, expected.empty()) << where;
+            if (!result->passed) {
+                EXPECT_EQ(result->focusBack, c.focusBack) << where;
+                // A refusal changes nothing, not even another field.
+                EXPECT_EQ(inputs, before) << where;
+            }
+        }
+    }
+}
+
+TEST(InputFieldCheckTest, EndYearBeforeStartNamesBoth) {
+    Inputs inputs;
+    inputs.startYearText = "20";
+    inputs.endYearText = "10";
+    EXPECT_EQ(CheckEndYear(Czech(), inputs).message, "kon < zac  ! ! !   (zac=20,kon=10)");
+    EXPECT_EQ(CheckEndYear(English(), inputs).message, "end < start ! ! !   (start=20,end=10)");
+    EXPECT_TRUE(CheckEndYear(English(), inputs).focusBack);
+
+    // The start edit shows no year: its last accepted value stands in.
+    inputs.startYearText = "abc";
+    inputs.startYear = 15;
+    EXPECT_EQ(CheckEndYear(English(), inputs).message, "end < start ! ! !   (start=15,end=10)");
+    inputs.endYearText = "15";
+    EXPECT_TRUE(CheckEndYear(English(), inputs).passed);
+    EXPECT_EQ(inputs.endYear, 15);
+}
+
+TEST(InputFieldCheckTest, PassedChecksStoreTheirValues) {
+    Inputs inputs;
+    inputs.materialConstantText = "3.5E-12";
+    inputs.exponentText = "2.5";
+    inputs.spanText = "500.5";
+    inputs.heightText = "120";
+    inputs.widthText = "12";
+    inputs.designProbabilityText = "1E-3";
+    inputs.startYearText = "5";
+    inputs.yearStepText = "2";
+    inputs.endYearText = "45";
+    inputs.intervalCountText = "48";
+    for (const char* control :
+         {"EdKonstC", "EdMocM", "EdRozpetiS", "EdVyskaH", "EdSirkaB", "EdNavPravd", "EdRokT",
+          "EdRokKrok", "EdRokKon", "EdPocetIntervalu"}) {
+        EXPECT_TRUE(CheckControl(control, Czech(), inputs)->passed) << control;
+    }
+    EXPECT_EQ(inputs.materialConstant, 3.5e-12);
+    EXPECT_EQ(inputs.exponent, 2.5);
+    EXPECT_EQ(inputs.span, 500.5);
+    EXPECT_EQ(inputs.height, 120.0);
+    EXPECT_EQ(inputs.width, 12.0);
+    EXPECT_EQ(inputs.designProbability, 1e-3);
+    EXPECT_EQ(inputs.startYear, 5);
+    EXPECT_EQ(inputs.yearStep, 2);
+    EXPECT_EQ(inputs.endYear, 45);
+    // The accepted year texts are what the run restores; the start year goes to the selector.
+    EXPECT_EQ(inputs.acceptedStartYearText, "5");
+    EXPECT_EQ(inputs.acceptedYearStepText, "2");
+    EXPECT_EQ(inputs.acceptedEndYearText, "45");
+    EXPECT_EQ(inputs.yearSelectorText, "5");
+    for (const QuantityInputs& quantity : inputs.quantities) {
+        EXPECT_EQ(quantity.intervalCountText, "48");
+    }
+}
+
+TEST(InputFieldCheckTest, FailedChecksKeepTheLastAcceptedValues) {
+    Inputs inputs;
+    inputs.materialConstantText = "0";  // refused, although the focus moves on
+    inputs.startYearText = "301";
+    inputs.designProbabilityText = "2";
+    CheckMaterialConstant(Czech(), inputs);
+    CheckStartYear(Czech(), inputs);
+    CheckDesignProbability(Czech(), inputs);
+    EXPECT_EQ(inputs.materialConstant, 2.2e-13);
+    EXPECT_EQ(inputs.startYear, 0);
+    EXPECT_EQ(inputs.acceptedStartYearText, "0");
+    EXPECT_EQ(inputs.yearSelectorText, "0");
+    EXPECT_EQ(inputs.designProbability, 0.02277);
+}
+
+TEST(InputFieldCheckTest, QuantityFieldsAskForTheirRowToBeBoundAgain) {
+    Inputs inputs;
+    inputs.Quantity(kNejRozSlot).deviationText = "0.3";
+    EXPECT_EQ(CheckControl("EdNejRozSigma", Czech(), inputs)->rebindSlot, kNejRozSlot);
+    EXPECT_EQ(CheckControl("EdPocKmitMi", Czech(), inputs)->rebindSlot, kPocKmitSlot);
+    EXPECT_EQ(CheckControl("EdZatN", Czech(), inputs)->rebindSlot, kZatSlot);
+    inputs.Quantity(kZatSlot).intervalCountText = "300";
+    EXPECT_EQ(CheckControl("EdZatN", Czech(), inputs)->rebindSlot, std::nullopt);
+    EXPECT_EQ(CheckControl("EdRokT", Czech(), inputs)->rebindSlot, std::nullopt);
+    // Combos and the project text are not checked on leaving them.
+    EXPECT_EQ(CheckControl("CBTypZat", Czech(), inputs), std::nullopt);
+    EXPECT_EQ(CheckControl("EdProjekt", Czech(), inputs), std::nullopt);
+}
+
+TEST(InputFieldCheckTest, LeavingAFieldShowsOneErrorBoxOnlyWhenItFails) {
+    testing::ScriptedUserPort port;
+    Project project(port);
+    project.inputs.startYearText = "301";
+    const FieldCheckResult failed = LeaveField(project, "EdRokT");
+    EXPECT_TRUE(failed.focusBack);
+    ASSERT_EQ(port.Messages().size(), 1u);
+    const DialogMessage& box = port.Messages()[0];
+    EXPECT_EQ(box.title, "C h y b a");
+    EXPECT_EQ(box.text, "Chybný zápis čísla nebo rok<0 nebo rok>300");
+    EXPECT_EQ(box.type, DialogType::Error);
+    EXPECT_EQ(box.buttons, DialogButtons::OK);
+
+    project.inputs.startYearText = "300";
+    EXPECT_TRUE(LeaveField(project, "EdRokT").passed);
+    EXPECT_EQ(project.inputs.yearSelectorText, "300");
+    EXPECT_TRUE(LeaveField(project, "CBTypNamahani").passed);
+    EXPECT_EQ(port.Messages().size(), 1u);
+}
+
+}  // namespace
+}  // namespace ferrolyt

@@ -1,0 +1,224 @@
+// The files of `ferrolyt-batch run`: a settings file and a results file as inputs, and the
+// results file, the spreadsheet and the histogram files it writes.
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "BatchProcess.h"
+
+namespace {
+
+using namespace ferrolyt::batch_testing;
+
+// A short study for the runs below: six years on eight intervals, with the Simpson method and
+// a C of its own, so that a file that lost any of them would give other numbers.
+const std::vector<std::string> kShortStudy = {"--set", "EdRokKon=5", "--set", "EdPocetIntervalu=8",
+                                              "--set", "CBMetoda=1", "--set", "EdKonstC=3E-13"};
+
+TEST(BatchRun, SettingsFileGivesTheInputsAndSetGoesOverThem) {
+    // Keys of the main window and of the integration settings window, in their own sections.
+    const std::filesystem::path settings = Scratch("study.INI");
+    WriteFile(settings,
+              "[--  Position  --]\n"
+              "Nastaveni*Form9.CBMetoda=1\n"
+              "[--  Component  --]\n"
+              "Ferrolyt-Form1EdRokKon=7\n"
+              "Ferrolyt-Form1EdPocetIntervalu=8\n"
+              "Ferrolyt-Form1EdKonstC=3E-13\n");
+    const std::filesystem::path fromFile = Scratch("file.csv");
+    const Outcome read = RunBatch({"run", "--settings", settings, "--csv", fromFile});
+    ASSERT_EQ(read.status, 0) << read.err;
+    EXPECT_EQ(Lines(ReadFile(fromFile)).size(), 9u);  // the header and the years 0..7
+
+    // The same inputs typed give the same numbers: the method, the interval count and C (which
+    // the run takes only from a checked field) all came from the file.
+    const std::filesystem::path typed = Scratch("typed.csv");
+    ASSERT_EQ(RunBatch({"run", "--set", "CBMetoda=1", "--set", "EdRokKon=7", "--set",
+                        "EdPocetIntervalu=8", "--set", "EdKonstC=3E-13", "--csv", typed})
+                  .status,
+              0);
+    EXPECT_EQ(ReadFile(fromFile), ReadFile(typed));
+
+    // --set goes over the file wherever it stands on the command line.
+    const std::filesystem::path over = Scratch("over.csv");
+    const Outcome set =
+        RunBatch({"run", "--set", "EdRokKon=3", "--settings", settings, "--csv", over});
+    ASSERT_EQ(set.status, 0) << set.err;
+    EXPECT_EQ(Lines(ReadFile(over)).size(), 5u);
+}
+
+TEST(BatchRun, SavedProjectOpensToTheSameResults) {
+    const std::filesystem::path project = Scratch("study.Vys");
+    const std::filesystem::path first = Scratch("first.csv");
+    const Outcome save =
+        RunBatch(Join({"run", "--save-project", project, "--csv", first}, kShortStudy));
+    ASSERT_EQ(save.status, 0) << save.err;
+    EXPECT_TRUE(save.err.ends_with("written: " + project.string() + "\n")) << save.err;
+    const std::string saved = ReadFile(project);
+
+    // The years, the method, C and the histograms come back from the file alone. Saving over the
+    // file asks first and, with nothing changed in between, writes the same bytes again.
+    const std::filesystem::path second = Scratch("second.csv");
+    const Outcome open =
+        RunBatch({"run", "--project", project, "--save-project", project, "--csv", second});
+    ASSERT_EQ(open.status, 0) << open.err;
+    EXPECT_EQ(Lines(ReadFile(second)).size(), 7u);
+    EXPECT_EQ(ReadFile(second), ReadFile(first));
+    EXPECT_TRUE(Contains(open.err, project.string() +
+                                       "\n\n\t\t\t\t exists.  O v e r w r i t e ?"
+                                       "\n\n-> Yes\nwritten: " +
+                                       project.string() + "\n"))
+        << open.err;
+    EXPECT_EQ(ReadFile(project), saved);
+
+    // --set goes over the opened file.
+    const std::filesystem::path shorter = Scratch("shorter.csv");
+    ASSERT_EQ(
+        RunBatch({"run", "--set", "EdRokKon=2", "--project", project, "--csv", shorter}).status, 0);
+    EXPECT_EQ(Lines(ReadFile(shorter)).size(), 4u);
+}
+
+TEST(BatchRun, RefusedInputFileEndsWithStatus2AndWritesNothing) {
+    const std::filesystem::path project = Scratch("whole.Vys");
+    ASSERT_EQ(RunBatch(Join({"run", "--save-project", project}, kShortStudy)).status, 0);
+    const std::string bytes = ReadFile(project);
+    const std::filesystem::path truncated = Scratch("truncated.Vys");
+    WriteFile(truncated, bytes.substr(0, bytes.size() / 2));
+    const std::filesystem::path badConstant = Scratch("bad-constant.INI");
+    WriteFile(badConstant, "[--  Component  --]\nFerrolyt-Form1EdKonstC=x\n");
+    const std::filesystem::path badMethodParameter = Scratch("bad-integration.INI");
+    WriteFile(badMethodParameter, "[--  Position  --]\nNastaveni*Form9.EdNintegrace=abc\n");
+    const std::filesystem::path missing = Scratch("missing.INI");
+
+    struct Case {
+        std::vector<std::string> source;
+        std::string messageStart;  // what standard error starts with
+        std::string messageEnd;    // and ends with
+    };
+    const std::vector<Case> cases = {
+        {{"--project", truncated},
+         "E r r o r: The results file cannot be opened:\n\n    " + truncated.string() +
+             "\n\nThe file ends too early",
+         "\n\nNothing has been changed.\n"},
+        {{"--settings", missing},
+         "ferrolyt-batch: cannot read the settings file ",
+         missing.string() + "\n"},
+        {{"--settings", badConstant}, "E r r o r: Number entry is not correct (C=x)\n", ""},
+        {{"--settings", badMethodParameter}, "E r r o r: 'abc' is not a valid integer value\n", ""},
+    };
+    const std::filesystem::path csv = Scratch("out.csv");
+    const std::filesystem::path saved = Scratch("out.Vys");
+    const std::filesystem::path workbook = Scratch("out.xlsx");
+    const std::filesystem::path histograms = Scratch("dis");
+    for (const Case& c : cases) {
+        const Outcome run = RunBatch(Join(
+            {"run", "--csv", csv, "--save-project", saved, "--xlsx", workbook, "--dis", histograms},
+            c.source));
+        EXPECT_EQ(run.status, 2) << c.source[1];
+        EXPECT_EQ(run.out, "") << c.source[1];
+        EXPECT_TRUE(run.err.starts_with(c.messageStart)) << run.err;
+        EXPECT_TRUE(run.err.ends_with(c.messageEnd)) << run.err;
+        for (const std::filesystem::path& output : {csv, saved, workbook, histograms}) {
+            EXPECT_FALSE(std::filesystem::exists(output)) << c.source[1] << " " << output;
+        }
+    }
+    EXPECT_EQ(ReadFile(project), bytes);
+}
+
+// Cells of the first worksheet as openpyxl reads them, one line each, after the sheet's name.
+std::vector<std::string> WorkbookCells(const std::filesystem::path& workbook,
+                                       const std::vector<std::string>& cells) {
+    const std::string script =
+        "import sys, openpyxl\n"
+        "sheet = openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"
+        "texts = [sheet.title] + [str(sheet[cell].value) for cell in sys.argv[2:]]\n"
+        "sys.stdout.buffer.write(''.join(t + '\\n' for t in texts).encode('utf-8'))\n";
+    const Outcome read =
+        RunProcess(FERROLYT_OPENPYXL_PYTHON, Join({"-c", script, workbook.string()}, cells));
+    EXPECT_EQ(read.status, 0) << read.err;
+    return Lines(read.out);
+}
+
+TEST(BatchRun, SpreadsheetHoldsTheInspectionSheetOfTheRun) {
+    // Eight intervals over the 80 years of a first start reach Pd near year 70.
+    const std::filesystem::path workbook = Scratch("study.xlsx");
+    const std::filesystem::path csv = Scratch("study.csv");
+    const Outcome run =
+        RunBatch({"run", "--set", "EdPocetIntervalu=8", "--xlsx", workbook, "--csv", csv});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(Contains(run.err, "written: " + workbook.string() + "\n")) << run.err;
+
+    const std::vector<std::string> cells = WorkbookCells(workbook, {"A1", "A9", "B9", "A89"});
+    ASSERT_EQ(cells.size(), 5u);
+    EXPECT_EQ(cells[0], "Prohlídky");
+    EXPECT_TRUE(cells[1].ends_with("(Years : 0, 1,...,80)")) << cells[1];
+    EXPECT_EQ(cells[2], "0");
+    EXPECT_EQ(cells[4], "80");
+    // p(U) of year 0 as the sheet prints it, to the digits the CSV carries.
+    const double pU = Number(Fields(Lines(ReadFile(csv)).at(1), ',').at(1));
+    EXPECT_NEAR(std::stod(cells[3]), pU, 1e-15) << cells[3];
+
+    // Without an inspection there is no sheet to write, and the tool says so.
+    const std::filesystem::path none = Scratch("none.xlsx");
+    const Outcome empty = RunBatch(Join({"run", "--xlsx", none}, kShortStudy));
+    EXPECT_EQ(empty.status, 1);
+    EXPECT_TRUE(Contains(empty.err, "not written: " + none.string() +
+                                        " (the spreadsheet lists the inspections, and the run "
+                                        "has found none)\n"))
+        << empty.err;
+    EXPECT_FALSE(std::filesystem::exists(none));
+}
+
+std::set<std::string> FileNames(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+TEST(BatchRun, HistogramFolderHoldsEveryHistogramTheRunFormed) {
+    const std::set<std::string> inputs = {"input-PocKmit.dis", "input-MezKlu.dis", "input-Zat.dis",
+                                          "input-PoNaTr.dis", "input-NejRoz.dis"};
+    std::set<std::string> every = inputs;
+    every.insert({"DeltaSigma.dis", "DeltaSm.dis", "R-ad.dis", "R-aac.dis", "Nn.dis", "Sn.dis",
+                  "margin-U.dis", "margin-F.dis"});
+
+    const std::filesystem::path folder = Scratch("out") / "histograms";  // made by the tool
+    const Outcome run =
+        RunBatch(Join({"run", "--dis", folder, "--csv", Scratch("run.csv")}, kShortStudy));
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(FileNames(folder), every);
+    for (const std::string& name : every) {
+        const std::filesystem::path path = folder / name;
+        EXPECT_TRUE(Contains(run.err, "written: " + path.string() + "\n")) << name;
+        const std::string file = ReadFile(path);
+        EXPECT_TRUE(file.starts_with("[Description]\r\nIdentification=" + name + "\r\n")) << name;
+        // Every interval has its frequency, and the frequencies are not all zero (the stress
+        // range and ΔS^m carry no count scale of their own).
+        const std::string::size_type bins = file.find("\r\nBins=");
+        const std::string::size_type list = file.find("[Bins]\r\n");
+        ASSERT_NE(bins, std::string::npos) << name;
+        ASSERT_NE(list, std::string::npos) << name;
+        const std::vector<std::string> counts = Lines(file.substr(list + 8));
+        EXPECT_EQ(std::to_string(counts.size()) + "\r",
+                  file.substr(bins + 7, file.find('\n', bins + 2) - bins - 7))
+            << name;
+        EXPECT_TRUE(std::any_of(counts.begin(), counts.end(), [](const std::string& count) {
+            return count != "0\r";
+        })) << name;
+    }
+
+    // A declined run has formed the inputs only; the rest is skipped with a note.
+    const std::filesystem::path declined = Scratch("declined");
+    const Outcome no = RunBatch(Join({"run", "--no", "--dis", declined}, kShortStudy));
+    EXPECT_EQ(no.status, 1);
+    EXPECT_EQ(FileNames(declined), inputs);
+    EXPECT_TRUE(Contains(
+        no.err, "skipped: " + (declined / "Nn.dis").string() + " (the run has not formed it)\n"))
+        << no.err;
+}
+
+}  // namespace

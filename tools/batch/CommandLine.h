@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ferrolyt::batch {
+
+// Exit statuses of the tool.
+inline constexpr int kExitSuccess = 0;
+inline constexpr int kExitFailed = 1;         // a failed run or generation, an output not written
+inline constexpr int kExitUsage = 2;          // a wrong command line, a refused input file or value
+inline constexpr int kExitInterrupted = 130;  // Ctrl-C, as a shell reports it
+
+// `run [--settings FILE] [--project FILE] [--set KEY=VALUE]... [--csv FILE] [--report FILE]
+// [--save-project FILE] [--xlsx FILE] [--dis DIR] [--no] [--threads N]`
+struct RunOptions {
+    // Input sources, applied in this order over the inputs of a first start.
+    std::optional<std::string> settingsFile;
+    std::optional<std::string> projectFile;
+    std::vector<std::pair<std::string, std::string>> settings;  // --set, in the order given
+    // Outputs.
+    std::optional<std::string> csvFile;
+    std::optional<std::string> reportFile;
+    std::optional<std::string> saveProjectFile;
+    std::optional<std::string> spreadsheetFile;
+    std::optional<std::string> histogramFolder;
+    bool answerYes = true;
+    int threads = 0;  // 0: one per core
+};
+
+// `histogram --type T --mi X --sigma Y [--p3 Z] [--p4 W] --n N --eps E`, as typed.
+struct HistogramOptions {
+    std::string type;
+    std::string mi;
+    std::string sigma;
+    std::string p3 = "0";
+    std::string p4 = "0";
+    std::string n;
+    std::string eps;
+};
+
+// The options of a command, or the text that says what is wrong with them.
+template <class Options>
+struct Parsed {
+    std::optional<Options> options;
+    std::string error;
+};
+
+Parsed<RunOptions> ParseRunOptions(std::span<const std::string> arguments);
+Parsed<HistogramOptions> ParseHistogramOptions(std::span<const std::string> arguments);
+
+}  // namespace ferrolyt::batch

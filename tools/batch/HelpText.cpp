@@ -1,0 +1,97 @@
+#include "HelpText.h"
+
+#include "FitCommand.h"
+
+namespace ferrolyt::batch {
+
+std::string HelpText() {
+    return R"(Usage:
+  ferrolyt-batch run [--settings FILE.INI] [--project FILE.Vys] [--set KEY=VALUE]...
+                     [--csv FILE] [--report FILE] [--save-project FILE.Vys] [--xlsx FILE]
+                     [--dis DIR] [--no] [--threads N]
+  ferrolyt-batch histogram --type T --mi X --sigma Y [--p3 Z] [--p4 W] --n N --eps E
+  ferrolyt-batch fit FILE [--n N] [--eps E] [--min X] [--max X] [--discrete] [--characteristics]
+  ferrolyt-batch --help
+
+run
+  Computes the yearly probabilities of the events U (crack below the smallest measurable size),
+  D (detectable) and F (failure) and the inspections. The inputs are first those of a first start
+  of the program (three-point bending, years 0 / 1 / 80, 64 intervals, epsilon 1E-8,
+  Pd = 2.277E-2, Gaussian quadrature, English); the sources below change them in this order,
+  whatever the order on the command line.
+  --settings FILE  reads a settings file of the program (*.INI) as the program does when it
+                   starts: the inputs, the language and the menu checks of the main window, and
+                   the method and parameters of the integration settings window. A key the file
+                   does not hold keeps its value. Each field the file fills is checked as if
+                   the person had left it. A file that cannot be read, a value in it that its
+                   field check refuses, or an integration parameter that is no number ends the
+                   tool with its message and exit status 2.
+  --project FILE   opens a results file (*.Vys) as the program's open command does: the inputs,
+                   the language, the integration settings and the histograms it keeps, so the run
+                   reuses R(ad) and R(aac) and forms only the years. A file that is refused
+                   (unreadable, truncated, damaged) prints its message and ends the tool with exit
+                   status 2 before anything is run or written.
+  --set KEY=VALUE  sets one input over the sources, in the order given. KEY is the settings-file
+                   key of the main window's field without its window prefix, any case: EdRokT,
+                   EdRokKrok, EdRokKon, EdEps, EdPocetIntervalu, EdRozpetiS, EdVyskaH, EdSirkaB,
+                   EdKonstC, EdMocM, CBTypNamahani (0..3), EdNavPravd (Pd), the Mi, Sigma and N
+                   fields and the source (0 parametric, 1 raw data) and type (0..3) lists of the
+                   five quantities (EdPocKmitMi ... EdNejRozN, CBCelKmitZad ... CBNejRozZad,
+                   CBTypPocKmit ... CBTypNejRoz), "Kont.Tisk Ano", "Kont.Tisk Ne", "Dolni mez",
+                   "Horni Mez" (0 or 1), and of the integration settings CBMetoda (0 trapezoid,
+                   1 Simpson, 2 Romberg, 3 adaptive, 4 Gaussian), EdNintegrace, EdN, EdTol0.
+                   A value the program's own field check refuses is refused with its message
+                   (exit status 2). Like the compute button, the run first copies EdPocetIntervalu
+                   into the five N fields, so the interval count is set with EdPocetIntervalu.
+  The outputs, in this order:
+  --report FILE    turns the control print on; the run writes the U-D-F report to FILE at its end.
+  --save-project FILE
+                   saves the project as a results file (*.Vys), as the program's save command.
+  --xlsx FILE      writes the inspection sheet of the program's spreadsheet export to FILE as an
+                   .xlsx workbook, replacing a file that is there.
+  --dis DIR        writes every input and intermediate histogram as a histogram file (*.dis) in
+                   DIR, which is made when missing: input-PocKmit.dis, input-MezKlu.dis,
+                   input-Zat.dis, input-PoNaTr.dis, input-NejRoz.dis, DeltaSigma.dis (the stress
+                   range), DeltaSm.dis (DeltaS^m), R-ad.dis, R-aac.dis, Nn.dis, Sn.dis,
+                   margin-U.dis (R(ad) - Sn) and margin-F.dis (R(aac) - Sn). Nn, Sn and the
+                   margins are those of the last year computed. The stress range and DeltaS^m
+                   keep no count scale; their frequencies count the smallest probability once.
+                   A histogram the run has not formed, or an empty one (N = 0), is skipped with
+                   a note.
+  --csv FILE       writes the probabilities to FILE instead of standard output: the header
+                   year,U0,D0,F0,U1,D1,F1,...,U10,D10,F10 and one line per computed year with
+                   every block of the results table, each number in full precision.
+  --no             answers No to the questions (the confirmation of the years, the overwriting
+                   of an existing report, results file or histogram file); without it they are
+                   answered Yes.
+  --threads N      threads of the resistance integrals; 0 (the default) uses every core.
+  An output is written only when the program's own command for it would be available after the
+  run: the results file once the run has formed its results, the spreadsheet once it has found
+  the first inspection, a histogram file once the histogram's graph button is enabled. Every
+  file is written whole or not at all. For each of --save-project, --xlsx and --dis a line on
+  standard error says "written: FILE", or "not written: FILE" or "skipped: FILE" with the reason.
+  The first-inspection bracket and the inspection table go to standard output, or to standard
+  error when the CSV goes to standard output. Every message box of the run goes to standard
+  error with its title, each question followed by its answer; on a terminal a progress bar
+  shows the resistance integrals and the years. Ctrl-C interrupts the run like the interrupt
+  button (a second Ctrl-C before the run reacts ends the program).
+  Exit status: 0 when every year was computed (whether or not an inspection was found) and every
+  output asked for was written (or its overwriting declined); 1 when the run was refused,
+  declined or stopped, or an output was not written; 130 when the run was interrupted; 2 for a
+  wrong command line, a settings or results file that is refused, or a refused --set value.
+
+histogram
+  Prints the working histogram of a parametric distribution, as the generator builds it before
+  its empty end intervals are trimmed: one line "i value probability" per interval (the value is
+  the interval's midpoint), then the lines "Min", "Max" (outer edges), "dx", "N" and "Total",
+  numbers only, in full precision.
+  --type T         the distribution by its index 0..23 or its name (Normal, LogNormal_2P, ...)
+  --mi, --sigma    the parameters p1 and p2 (for most types mean and standard deviation)
+  --p3, --p4       the parameters p3 and p4 where the type has them (default 0)
+  --n N            the number of intervals, 3..256
+  --eps E          densities below E times the peak count as negligible
+  A generation that fails prints its message and ends with exit status 1.
+)" + FitHelpText();
+}
+
+}  // namespace ferrolyt::batch

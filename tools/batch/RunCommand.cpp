@@ -1,0 +1,128 @@
+// `ferrolyt-batch run`: the calculation from its input sources to its output files.
+#include "RunCommand.h"
+
+#include <unistd.h>
+
+#include <iostream>
+
+#include "InputSources.h"
+#include "NumberText.h"
+#include "RunOutputs.h"
+#include "TerminalUserPort.h"
+#include "engine/AtomicFile.h"
+#include "engine/CalculationRun.h"
+#include "engine/ResultsTable.h"
+
+namespace ferrolyt::batch {
+namespace {
+
+// Captions of the results tab the inspection result is printed with.
+struct ResultCaptions {
+    const char* firstInspection;  // `LVysledek`
+    const char* inspection;       // header cells of the inspection table `StringGrid5`
+    const char* interval;
+};
+constexpr ResultCaptions kCzechCaptions{"Doba první prohlídky na konstrukci :", "   Prohlídka",
+                                        "         mezi roky"};
+constexpr ResultCaptions kEnglishCaptions{"Time of the first inspection :", "  Inspection",
+                                          "   between the years"};
+
+// The probabilities as CSV: every block of the results table for every computed year.
+std::string ResultsCsv(const Project& project) {
+    std::string csv = "year";
+    for (int block = 0; block <= ResultsTable::kLastBlock; ++block) {
+        const std::string n = std::to_string(block);
+        csv += ",U" + n + ",D" + n + ",F" + n;
+    }
+    csv += '\n';
+    for (int year : project.run.computedYears) {
+        csv += std::to_string(year);
+        for (int block = 0; block <= ResultsTable::kLastBlock; ++block) {
+            for (ResultsTable::Event event :
+                 {ResultsTable::kU, ResultsTable::kD, ResultsTable::kF}) {
+                csv += ',' + FullPrecisionText(project.results.At(block, event, year));
+            }
+        }
+        csv += '\n';
+    }
+    return csv;
+}
+
+// The first-inspection result and the inspection table, as the results tabs show them.
+void PrintInspections(const Project& project, std::ostream& out) {
+    const InspectionPlan& plan = project.inspections;
+    const ResultCaptions& captions = project.language.czech ? kCzechCaptions : kEnglishCaptions;
+    if (!plan.firstInspectionText.empty()) {
+        out << captions.firstInspection << ' ' << plan.firstInspectionText << '\n';
+    }
+    bool header = false;
+    for (int row = 1; row <= InspectionPlan::kTableRows; ++row) {
+        const InspectionTableRow& cells = plan.Row(row);
+        if (cells.number.empty() && cells.interval.empty()) continue;
+        if (!header) {
+            out << captions.inspection << captions.interval << '\n';
+            header = true;
+        }
+        out << cells.number << cells.interval << '\n';
+    }
+    out.flush();
+}
+
+int ExitStatus(RunEnd end) {
+    switch (end) {
+        case RunEnd::Finished:
+        case RunEnd::FirstInspectionNotFound:
+            return kExitSuccess;
+        case RunEnd::Interrupted:
+            return kExitInterrupted;
+        default:
+            return kExitFailed;
+    }
+}
+
+}  // namespace
+
+int RunCommand(const RunOptions& options) {
+    if (const std::optional<std::string> refusal = CheckOutputPaths(options)) {
+        std::cerr << "ferrolyt-batch: " << *refusal << '\n';
+        return kExitUsage;
+    }
+    TerminalUserPort port(std::cerr, {options.answerYes, isatty(STDERR_FILENO) != 0});
+    Project project(port);
+    // A first start without a settings file speaks English.
+    project.language.czech = false;
+    port.OnInterrupt([&project] { RequestInterrupt(project); });
+
+    // A refused source ends the tool before anything is run or written.
+    if (const std::optional<int> refused = ApplyInputSources(project, options)) return *refused;
+    if (options.reportFile) project.inputs.controlPrint = {true, false};
+
+    RunEnvironment environment;
+    environment.captions = DesignedRunCaptions(project);
+    environment.threads = options.threads;
+    environment.progress = &port;
+    environment.chooseReportFile = [&](const std::string&) -> std::optional<std::filesystem::path> {
+        if (!options.reportFile) return std::nullopt;
+        return std::filesystem::path(*options.reportFile);
+    };
+
+    InstallInterruptSignal();
+    const RunEnd end = RunCalculation(project, environment);
+    const bool outputsWritten = WriteRunOutputs(project, options, std::cerr);
+
+    const std::string csv = ResultsCsv(project);
+    PrintInspections(project, options.csvFile ? std::cout : std::cerr);
+    if (!options.csvFile) {
+        std::cout << csv;
+        std::cout.flush();
+    } else if (const FileWriteResult written = WriteFileAtomically(*options.csvFile, csv);
+               !written) {
+        std::cerr << "ferrolyt-batch: cannot write " << *options.csvFile << ": " << written.error
+                  << '\n';
+        return kExitFailed;
+    }
+    const int status = ExitStatus(end);
+    return status == kExitSuccess && !outputsWritten ? kExitFailed : status;
+}
+
+}  // namespace ferrolyt::batch
