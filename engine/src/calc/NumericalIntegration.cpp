@@ -211,7 +211,10 @@ std::string_view LocateIntegrationFault(const CrackGrowthIntegrand& f, double x0
     std::feclearexcept(FE_ALL_EXCEPT);
 
     const FaultLocatingIntegrand watched(f);
-    IntegrateBy(watched, x0, x1, settings);
+    // The value is written out so that an optimising compiler cannot drop the sums whose flags
+    // this replay exists to see.
+    volatile double replayed = IntegrateBy(watched, x0, x1, settings).value;
+    static_cast<void>(replayed);
     std::string_view site;
     int faultFlags = std::fetestexcept(FE_ALL_EXCEPT);
     if (watched.Found()) {
