@@ -9,18 +9,13 @@
 #include "engine/InputChecks.h"
 #include "engine/Project.h"
 #include "engine/testing/ScriptedUserPort.h"
+#include "testing/Languages.h"
 
 namespace ferrolyt {
 namespace {
 
-Language Czech() {
-    return Language{};
-}
-Language English() {
-    Language language;
-    language.czech = false;
-    return language;
-}
+using testing::Czech;
+using testing::English;
 
 // One field check: the text typed, and the expected message in Czech and English ("" = passes).
 struct CheckCase {

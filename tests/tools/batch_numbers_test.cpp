@@ -38,7 +38,7 @@ TEST(BatchNumbers, EverySpellingAFieldAcceptsIsTheSameNumberDownstream) {
         {{"EdRokKrok=1"}, {"EdRokKrok=x1"}},
         {{"EdKonstC=2.2E-13"}, {"EdKonstC= +2.2e-13"}},
         {{"EdEps=1E-8"}, {"EdEps=10E-9"}},
-        {{"EdZatMi=150"}, {"EdZatMi=1.5E2"}},
+        {{"EdZatMi=6.5"}, {"EdZatMi=65E-1"}},
         {{"CBMetoda=0", "EdNintegrace=40"}, {"CBMetoda=0", "EdNintegrace=$28"}},
         {{"CBMetoda=3", "EdTol0=0.001"}, {"CBMetoda=3", "EdTol0=.001"}},
     };
