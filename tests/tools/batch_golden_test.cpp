@@ -71,6 +71,22 @@ std::string WithoutFolder(std::string text, const std::string& folder) {
     return text;
 }
 
+const std::string kReadCells = FERROLYT_READ_CELLS_SCRIPT;
+
+// The dump of the inspection sheet: the list of sheets may grow, the first sheet may not change.
+std::string InspectionSheetOnly(const std::string& dump) {
+    std::string kept;
+    bool firstSheet = true;
+    for (const std::string& line : Lines(dump)) {
+        if (line.starts_with("sheet\t")) {
+            if (!firstSheet) continue;
+            firstSheet = false;
+        }
+        kept += line + "\n";
+    }
+    return kept;
+}
+
 class BatchGolden : public ::testing::TestWithParam<GoldenCase> {};
 
 TEST_P(BatchGolden, OutputsAreByteIdentical) {
@@ -85,6 +101,8 @@ TEST_P(BatchGolden, OutputsAreByteIdentical) {
                                           (produced / "report.txt").string(),
                                           "--save-project",
                                           (produced / "project.Vys").string(),
+                                          "--xlsx",
+                                          (produced / "inspections.xlsx").string(),
                                           "--dis",
                                           (produced / "dis").string()};
     for (const std::string& setting : golden.settings)
@@ -93,6 +111,14 @@ TEST_P(BatchGolden, OutputsAreByteIdentical) {
     WriteFile(produced / "status.txt", std::to_string(outcome.status) + "\n");
     WriteFile(produced / "stdout.txt", outcome.out);
     WriteFile(produced / "stderr.txt", WithoutFolder(outcome.err, produced.string()));
+    // A workbook carries the time it was made; its cells are what must not change.
+    const fs::path workbook = produced / "inspections.xlsx";
+    if (fs::exists(workbook)) {
+        const Outcome cells = RunProcess(FERROLYT_OPENPYXL_PYTHON, {kReadCells, workbook.string()});
+        ASSERT_EQ(cells.status, 0) << cells.err;
+        WriteFile(produced / "inspections-cells.txt", InspectionSheetOnly(cells.out));
+        fs::remove(workbook);
+    }
 
     const fs::path kept = kGoldenFolder / golden.name;
     if (Regenerating()) {
