@@ -8,7 +8,7 @@
 #include <fstream>
 #include <random>
 
-#include "engine/Project.h"
+#include "model/Project.h"
 #include "rawdata/FitSession.h"
 #include "rawdata/RawData.h"
 #include "rawdata/RawDataSession.h"

@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "engine/Project.h"
+#include "model/Project.h"
 #include "rawdata/NonParametricHistogram.h"
 #include "rawdata/RawDataFile.h"
 #include "rawdata/RawDataListing.h"

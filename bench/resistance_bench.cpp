@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Inputs.h"
-#include "engine/Project.h"
+#include "model/Inputs.h"
+#include "model/Project.h"
 #include "engine/ResistanceHistograms.h"
 
 namespace ferrolyt {

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "distributions/ParametricHistogram.h"
-#include "engine/ArithmeticFaults.h"
-#include "engine/Inputs.h"
-#include "engine/Project.h"
+#include "model/ArithmeticFaults.h"
+#include "model/Inputs.h"
+#include "model/Project.h"
 #include "texts/NumberText.h"
 
 namespace ferrolyt {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <exception>
 
-#include "engine/HistogramOperations.h"
+#include "model/HistogramOperations.h"
 #include "texts/MessageTexts.h"
 
 namespace ferrolyt {

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "distributions/ParametricHistogram.h"
-#include "engine/EngineStep.h"
-#include "engine/HistogramOperations.h"
-#include "engine/Inputs.h"
-#include "engine/Project.h"
+#include "model/EngineStep.h"
+#include "model/HistogramOperations.h"
+#include "model/Inputs.h"
+#include "model/Project.h"
 
 namespace ferrolyt {
 namespace {

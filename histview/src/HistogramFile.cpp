@@ -3,9 +3,9 @@
 #include <cmath>
 #include <span>
 
-#include "engine/ArithmeticFaults.h"
-#include "engine/AtomicFile.h"
-#include "engine/Rounding.h"
+#include "model/ArithmeticFaults.h"
+#include "model/AtomicFile.h"
+#include "model/Rounding.h"
 #include "tessalib/tessalib.hpp"
 #include "texts/MessageFormat.h"
 

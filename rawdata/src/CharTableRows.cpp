@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/ArithmeticFaults.h"
+#include "model/ArithmeticFaults.h"
 #include "rawdata/HistogramCharacteristics.h"
 #include "rawdata/NumberSyntax.h"
 #include "tessalib/tessalib.hpp"

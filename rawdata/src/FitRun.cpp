@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "distributions/ParametricHistogram.h"
-#include "engine/ArithmeticFaults.h"
+#include "model/ArithmeticFaults.h"
 #include "rawdata/FitSession.h"
 #include "tessalib/tessalib.hpp"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/Rounding.h"
+#include "model/Rounding.h"
 #include "rawdata/NumberSyntax.h"
 #include "tessalib/tessalib.hpp"
 #include "texts/MessageTexts.h"

@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "engine/AtomicFile.h"
+#include "model/AtomicFile.h"
 #include "rawdata/NumberSyntax.h"
 #include "texts/MessageFormat.h"
 

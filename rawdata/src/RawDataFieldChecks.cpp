@@ -2,7 +2,7 @@
 #include <string>
 
 #include "RawDataWording.h"
-#include "engine/Inputs.h"
+#include "model/Inputs.h"
 #include "rawdata/NumberSyntax.h"
 #include "rawdata/RawDataSession.h"
 #include "tessalib/tessalib.hpp"

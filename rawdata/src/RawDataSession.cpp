@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/ArithmeticFaults.h"
-#include "engine/CacheMarks.h"
-#include "engine/Inputs.h"
+#include "model/ArithmeticFaults.h"
+#include "model/CacheMarks.h"
+#include "model/Inputs.h"
 #include "rawdata/NumberSyntax.h"
 #include "tessalib/tessalib.hpp"
 

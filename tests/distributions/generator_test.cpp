@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "distributions/ParametricHistogram.h"
-#include "engine/HistogramOperations.h"
-#include "engine/Project.h"
-#include "engine/testing/ScriptedUserPort.h"
+#include "model/HistogramOperations.h"
+#include "model/Project.h"
+#include "testing/ScriptedUserPort.h"
 #include "testing/Tolerance.h"
 
 namespace ferrolyt {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "distributions/InputQuantities.h"
-#include "engine/Project.h"
-#include "engine/testing/ScriptedUserPort.h"
+#include "model/Project.h"
+#include "testing/ScriptedUserPort.h"
 
 namespace ferrolyt {
 namespace {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineStep.h"
-#include "engine/HistogramOperations.h"
-#include "engine/Project.h"
-#include "engine/testing/ScriptedUserPort.h"
+#include "model/EngineStep.h"
+#include "model/HistogramOperations.h"
+#include "model/Project.h"
+#include "testing/ScriptedUserPort.h"
 
 namespace ferrolyt {
 namespace {

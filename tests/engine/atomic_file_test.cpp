@@ -11,7 +11,7 @@
 #include <iterator>
 #include <string>
 
-#include "engine/AtomicFile.h"
+#include "model/AtomicFile.h"
 
 namespace ferrolyt {
 namespace {

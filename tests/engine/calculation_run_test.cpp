@@ -18,7 +18,7 @@
 
 #include "engine/CalculationRun.h"
 #include "engine/InputEdits.h"
-#include "engine/testing/ScriptedUserPort.h"
+#include "testing/ScriptedUserPort.h"
 
 namespace ferrolyt {
 namespace {

@@ -8,7 +8,7 @@
 #include <cfenv>
 #include <cmath>
 
-#include "engine/Inputs.h"
+#include "model/Inputs.h"
 #include "engine/NumericalIntegration.h"
 
 namespace ferrolyt {

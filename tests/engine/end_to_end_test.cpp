@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/CalculationRun.h"
-#include "engine/testing/ScriptedUserPort.h"
+#include "testing/ScriptedUserPort.h"
 
 namespace ferrolyt {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Project.h"
-#include "engine/testing/ScriptedUserPort.h"
+#include "model/Project.h"
+#include "testing/ScriptedUserPort.h"
 #include "tessalib/tessalib.h"
 
 namespace ferrolyt {

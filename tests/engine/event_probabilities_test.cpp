@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/EventProbabilities.h"
-#include "engine/Project.h"
-#include "engine/testing/ScriptedUserPort.h"
+#include "model/Project.h"
+#include "testing/ScriptedUserPort.h"
 #include "testing/Histograms.h"
 
 namespace ferrolyt {

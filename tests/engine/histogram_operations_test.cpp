@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Histogram.h"
-#include "engine/HistogramOperations.h"
+#include "model/Histogram.h"
+#include "model/HistogramOperations.h"
 
 namespace ferrolyt {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/InputChecks.h"
-#include "engine/Project.h"
-#include "engine/testing/ScriptedUserPort.h"
+#include "model/Project.h"
+#include "testing/ScriptedUserPort.h"
 #include "testing/Languages.h"
 
 namespace ferrolyt {

@@ -9,8 +9,8 @@
 #include "engine/InputChecks.h"
 #include "engine/InputEdits.h"
 #include "engine/InputKeys.h"
-#include "engine/Project.h"
-#include "engine/testing/ScriptedUserPort.h"
+#include "model/Project.h"
+#include "testing/ScriptedUserPort.h"
 
 namespace ferrolyt {
 namespace {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/InspectionPlanning.h"
-#include "engine/Project.h"
-#include "engine/testing/ScriptedUserPort.h"
+#include "model/Project.h"
+#include "testing/ScriptedUserPort.h"
 
 namespace ferrolyt {
 namespace {

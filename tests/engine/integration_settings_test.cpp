@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/IntegrationSettings.h"
+#include "model/IntegrationSettings.h"
 
 namespace ferrolyt {
 namespace {

@@ -13,10 +13,10 @@
 #include <thread>
 #include <vector>
 
-#include "engine/ArithmeticFaults.h"
+#include "model/ArithmeticFaults.h"
 #include "engine/Calibration.h"
-#include "engine/Inputs.h"
-#include "engine/IntegrationSettings.h"
+#include "model/Inputs.h"
+#include "model/IntegrationSettings.h"
 #include "engine/NumericalIntegration.h"
 
 namespace ferrolyt {

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/HistogramOperations.h"
+#include "model/HistogramOperations.h"
 #include "engine/LoadEffects.h"
-#include "engine/Project.h"
-#include "engine/testing/ScriptedUserPort.h"
+#include "model/Project.h"
+#include "testing/ScriptedUserPort.h"
 #include "testing/Tolerance.h"
 #include "testing/Histograms.h"
 

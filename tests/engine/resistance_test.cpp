@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Inputs.h"
-#include "engine/Project.h"
+#include "model/Inputs.h"
+#include "model/Project.h"
 #include "engine/ResistanceHistograms.h"
-#include "engine/testing/ScriptedUserPort.h"
+#include "testing/ScriptedUserPort.h"
 #include "tessalib/tessalib.hpp"
 #include "testing/Histograms.h"
 

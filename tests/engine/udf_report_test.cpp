@@ -9,9 +9,9 @@
 #include <limits>
 #include <string>
 
-#include "engine/Project.h"
+#include "model/Project.h"
 #include "engine/UdfReport.h"
-#include "engine/testing/ScriptedUserPort.h"
+#include "testing/ScriptedUserPort.h"
 #include "texts/MessageTexts.h"
 
 namespace ferrolyt {

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/ArithmeticFaults.h"
-#include "engine/testing/ScriptedUserPort.h"
+#include "model/ArithmeticFaults.h"
+#include "testing/ScriptedUserPort.h"
 #include "histview/HistogramFile.h"
-#include "histview/ShownHistogram.h"
+#include "histview/DisplayedHistogram.h"
 #include "testing/TemporaryFolder.h"
 
 namespace ferrolyt {
@@ -215,7 +215,7 @@ TEST_F(HistogramFileSave, FailuresAreToldAndWriteNothing) {
     EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 }
 
-TEST(ShownHistogram, CodesAndSlotsPickTheSlotTheWindowShows) {
+TEST(FindDisplayedHistogram, CodesAndSlotsPickTheSlotTheWindowShows) {
     HistogramStore store;
     struct Case {
         int code;
@@ -239,7 +239,7 @@ TEST(ShownHistogram, CodesAndSlotsPickTheSlotTheWindowShows) {
         {10, 7, nullptr},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ShownHistogram(store, c.code, c.slot), c.expected)
+        EXPECT_EQ(FindDisplayedHistogram(store, c.code, c.slot), c.expected)
             << "code " << c.code << " slot " << c.slot;
     }
 }

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/Project.h"
-#include "engine/testing/ScriptedUserPort.h"
+#include "model/Project.h"
+#include "testing/ScriptedUserPort.h"
 #include "testing/TemporaryFolder.h"
 
 namespace ferrolyt::testing {

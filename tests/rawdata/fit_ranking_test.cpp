@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "engine/Histogram.h"
+#include "model/Histogram.h"
 #include "rawdata/FitMirroring.h"
 #include "rawdata/FitTightness.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "TestProject.h"
-#include "engine/Inputs.h"
+#include "model/Inputs.h"
 #include "rawdata/FitSession.h"
 #include "rawdata/FitTightness.h"
 #include "rawdata/NumberSyntax.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "TestProject.h"
-#include "engine/Inputs.h"
+#include "model/Inputs.h"
 #include "rawdata/RawDataSession.h"
 #include "texts/MessageFormat.h"
 

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Reference values for the 80-bit extended reals of the results file
-(tests/app/projectfile/extended_real_test.cpp).
+(tests/files/projectfile/extended_real_test.cpp).
 
 Independent of the C++ code: exact rational arithmetic with Python's Fraction, and Python's
 correctly rounded int/int division for the double nearest to an extended value.

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Reference for the settings file's Windows-1250 decoding (tests/app/settings/settings_text_test.cpp).
+"""Reference for the settings file's Windows-1250 decoding (tests/files/settings/settings_text_test.cpp).
 
 Prints the UTF-8 bytes of the bytes 0x80..0xFF read as Windows-1250 by Python's own codec, one
 C++ string literal per 16 bytes; the five bytes the code page leaves undefined become U+FFFD, as

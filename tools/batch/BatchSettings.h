@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Project.h"
+#include "model/Project.h"
 
 namespace ferrolyt::batch {
 

@@ -8,8 +8,8 @@
 
 #include "FullPrecisionText.h"
 #include "TerminalUserPort.h"
-#include "engine/ArithmeticFaults.h"
-#include "engine/Project.h"
+#include "model/ArithmeticFaults.h"
+#include "model/Project.h"
 #include "rawdata/CharTableRows.h"
 #include "rawdata/FitSession.h"
 #include "rawdata/HistogramCharacteristics.h"

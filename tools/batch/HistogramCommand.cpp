@@ -9,7 +9,7 @@
 #include "TerminalUserPort.h"
 #include "distributions/ParametricHistogram.h"
 #include "engine/InputChecks.h"
-#include "engine/Project.h"
+#include "model/Project.h"
 
 namespace ferrolyt::batch {
 namespace {

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string_view>
 
-#include "engine/HistogramOperations.h"
+#include "model/HistogramOperations.h"
 #include "histview/HistogramFile.h"
 
 namespace ferrolyt::batch {

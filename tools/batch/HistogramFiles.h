@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <iosfwd>
 
-#include "engine/Project.h"
+#include "model/Project.h"
 
 namespace ferrolyt::batch {
 

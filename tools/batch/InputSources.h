@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "CommandLine.h"
-#include "engine/Project.h"
+#include "model/Project.h"
 
 namespace ferrolyt::batch {
 

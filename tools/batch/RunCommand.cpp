@@ -9,9 +9,9 @@
 #include "FullPrecisionText.h"
 #include "RunOutputs.h"
 #include "TerminalUserPort.h"
-#include "engine/AtomicFile.h"
+#include "model/AtomicFile.h"
 #include "engine/CalculationRun.h"
-#include "engine/ResultsTable.h"
+#include "model/ResultsTable.h"
 
 namespace ferrolyt::batch {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "CommandLine.h"
-#include "engine/Project.h"
+#include "model/Project.h"
 
 namespace ferrolyt::batch {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/ResistanceProgress.h"
-#include "engine/UserPort.h"
+#include "model/UserPort.h"
 
 namespace ferrolyt::batch {
 

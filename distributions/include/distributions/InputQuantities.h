@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "engine/HistogramStore.h"
+#include "model/HistogramStore.h"
 
 namespace ferrolyt {
 

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "distributions/DistributionCatalogue.h"
-#include "engine/ArithmeticFaults.h"
-#include "engine/Histogram.h"
+#include "model/ArithmeticFaults.h"
+#include "model/Histogram.h"
 #include "texts/Language.h"
 
 namespace ferrolyt {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Project.h"
+#include "model/Project.h"
 #include "engine/ResistanceProgress.h"
 
 namespace ferrolyt {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Inputs.h"
+#include "model/Inputs.h"
 
 namespace ferrolyt {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/Histogram.h"
-#include "engine/Project.h"
+#include "model/Histogram.h"
+#include "model/Project.h"
 
 namespace ferrolyt {
 

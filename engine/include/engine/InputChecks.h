@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Inputs.h"
+#include "model/Inputs.h"
 #include "texts/Language.h"
 #include "texts/NumberText.h"
 

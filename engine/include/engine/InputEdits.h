@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Inputs.h"
-#include "engine/LoadEffectMarkers.h"
+#include "model/Inputs.h"
+#include "model/LoadEffectMarkers.h"
 #include "texts/Language.h"
 
 namespace ferrolyt {

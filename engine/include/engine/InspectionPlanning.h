@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "engine/InspectionPlan.h"
-#include "engine/Project.h"
+#include "model/InspectionPlan.h"
+#include "model/Project.h"
 
 namespace ferrolyt {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/LoadEffectMarkers.h"
-#include "engine/Project.h"
+#include "model/LoadEffectMarkers.h"
+#include "model/Project.h"
 
 namespace ferrolyt {
 

@@ -7,7 +7,7 @@
 #include <type_traits>
 
 #include "engine/Calibration.h"
-#include "engine/IntegrationSettings.h"
+#include "model/IntegrationSettings.h"
 
 namespace ferrolyt {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/IntegrationSettings.h"
+#include "model/IntegrationSettings.h"
 
 namespace ferrolyt {
 

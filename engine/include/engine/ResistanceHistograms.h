@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Project.h"
+#include "model/Project.h"
 #include "engine/ResistanceFunctions.h"
 #include "engine/ResistanceProgress.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/InspectionPlan.h"
-#include "engine/Project.h"
+#include "model/InspectionPlan.h"
+#include "model/Project.h"
 
 namespace ferrolyt {
 

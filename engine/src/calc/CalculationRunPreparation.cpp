@@ -3,7 +3,7 @@
 
 #include "CalculationRunSteps.h"
 #include "distributions/InputQuantities.h"
-#include "engine/ArithmeticFaults.h"
+#include "model/ArithmeticFaults.h"
 #include "engine/InputChecks.h"
 #include "engine/InputEdits.h"
 

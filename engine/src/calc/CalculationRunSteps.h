@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "engine/CalculationRun.h"
-#include "engine/InspectionPlan.h"
+#include "model/InspectionPlan.h"
 
 namespace ferrolyt::run_detail {
 
@@ -38,21 +38,21 @@ void EndEarly(Project& project);
 // How a run that stopped with StopFlag ended: by the person's interrupt or by a failing step.
 RunEnd StoppedEnd(const Project& project);
 
-// Steps 1 to 6: the checks of the interval count and epsilon, the headings, the cleared results,
-// and the input histograms that are missing.
+// Before the years: checks the interval count and epsilon, sets the headings, clears the results
+// and forms the input histograms that are missing.
 void PrepareRun(RunContext& run);
 
-// Steps 7 to 9: the years from the remembered texts, the warning for a step other than 1, the
-// refusal of a zero step and the confirmation of the range.
+// Takes the years from the remembered texts, warns of a step other than 1, refuses a zero step and
+// asks the person to confirm the range.
 std::optional<RunEnd> SettleYears(RunContext& run);
 
-// Step 11: the stress range, ΔS^m, R(ad) and R(aac), unless still valid from an earlier run.
+// Forms the stress range, ΔS^m, R(ad) and R(aac), unless they are still valid from an earlier run.
 std::optional<RunEnd> FormYearIndependentHistograms(RunContext& run);
 
-// Steps 12 to 14: the years themselves, with the breakdown rule.
+// Computes the years themselves, stopping by the breakdown rule.
 std::optional<RunEnd> ComputeYears(RunContext& run);
 
-// Steps 16 to 18: the first and later inspections and the U-D-F report.
+// After the years: finds the first and later inspections and writes the U-D-F report.
 RunEnd PlanInspectionsAndReport(RunContext& run);
 
 }  // namespace ferrolyt::run_detail

@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "engine/EngineStep.h"
-#include "engine/HistogramOperations.h"
-#include "engine/ResultGrid.h"
+#include "model/EngineStep.h"
+#include "model/HistogramOperations.h"
+#include "model/CombinationGrid.h"
 
 namespace ferrolyt {
 namespace {
@@ -44,7 +44,7 @@ int ResR_m_Sn(Project& project, int index, const MarginRequest& request) {
         double lo = (r.Min - sn.Max) - (r.dx + sn.dx) / 2;
         double hi = (r.Max - sn.Min) + (r.dx + sn.dx) / 2;
         if (lo > hi) std::swap(lo, hi);
-        const ResultGrid grid = MakeResultGrid(lo, hi, kMarginIntervals);
+        const CombinationGrid grid = MakeCombinationGrid(lo, hi, kMarginIntervals);
         margin.N = grid.N;
         margin.dx = grid.dx;
         margin.Min = grid.Min;

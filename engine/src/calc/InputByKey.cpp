@@ -8,7 +8,7 @@
 #include "engine/InputChecks.h"
 #include "engine/InputEdits.h"
 #include "engine/InputKeys.h"
-#include "engine/Project.h"
+#include "model/Project.h"
 
 namespace ferrolyt {
 namespace {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/InputKeys.h"
-#include "engine/Project.h"
+#include "model/Project.h"
 #include "texts/MessageTexts.h"
 
 namespace ferrolyt {

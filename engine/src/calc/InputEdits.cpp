@@ -4,7 +4,7 @@
 #include <initializer_list>
 
 #include "engine/InputChecks.h"
-#include "engine/Project.h"
+#include "model/Project.h"
 #include "texts/MessageTexts.h"
 
 namespace ferrolyt {

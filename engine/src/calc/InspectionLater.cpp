@@ -1,7 +1,7 @@
 #include <string>
 
 #include "InspectionProbabilities.h"
-#include "engine/EngineStep.h"
+#include "model/EngineStep.h"
 #include "engine/InspectionPlanning.h"
 
 namespace ferrolyt {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ResultsTable.h"
+#include "model/ResultsTable.h"
 
 namespace ferrolyt::inspection_detail {
 

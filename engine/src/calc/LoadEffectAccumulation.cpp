@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/EngineStep.h"
-#include "engine/HistogramOperations.h"
+#include "model/EngineStep.h"
+#include "model/HistogramOperations.h"
 #include "engine/LoadEffects.h"
-#include "engine/ResultGrid.h"
-#include "engine/Rounding.h"
+#include "model/CombinationGrid.h"
+#include "model/Rounding.h"
 #include "texts/MessageFormat.h"
 
 namespace ferrolyt {
@@ -25,7 +25,7 @@ struct Accumulation {
     std::int64_t index = 0;  // the index that fell outside it
 };
 
-// Steps 4..9 of the Sn step into WorkHist. Returns early with done false and count 0 when a fault
+// Combines C·ΔS^m with Nn into the load-effect accumulation Sn, in WorkHist. Returns early with done false and count 0 when a fault
 // flag is up.
 Accumulation FormAccumulation(HistogramStore& store, double c) {
     const Histogram& power = store.DeltaSmHist;
@@ -45,7 +45,7 @@ Accumulation FormAccumulation(HistogramStore& store, double c) {
     const double range = upper - lower;
     std::int64_t count = RoundHalfToEven(range / (power.dx * cycles.dx)) + 1;
     if (count > kHistogramCapacity || count < 1) count = kHistogramCapacity;
-    const ResultGrid grid = MakeResultGrid(lower, upper, static_cast<int>(count));
+    const CombinationGrid grid = MakeCombinationGrid(lower, upper, static_cast<int>(count));
     if (ArithmeticFaultPending()) return {};
 
     Probabilities product;

@@ -3,12 +3,12 @@
 #include <optional>
 #include <string>
 
-#include "engine/EngineStep.h"
-#include "engine/HistogramOperations.h"
+#include "model/EngineStep.h"
+#include "model/HistogramOperations.h"
 #include "engine/InputChecks.h"
 #include "engine/LoadEffects.h"
-#include "engine/ResultGrid.h"
-#include "engine/Rounding.h"
+#include "model/CombinationGrid.h"
+#include "model/Rounding.h"
 #include "texts/MessageFormat.h"
 
 namespace ferrolyt {
@@ -29,7 +29,7 @@ struct CycleSum {
     int years = 0;           // the number of years being summed when it did
 };
 
-// Steps 4..8 of the Nn step for year n into NnHist. Returns early with done false and years 0
+// Combines the yearly counts of stress ranges into Nn for year n, in NnHist. Returns early with done false and years 0
 // when a fault flag is up.
 CycleSum FormCycleCount(HistogramStore& store, int n) {
     Histogram& nn = store.NnHist;
@@ -43,14 +43,14 @@ CycleSum FormCycleCount(HistogramStore& store, int n) {
     Histogram running = annual;
     running.Min = lowerA;
 
-    ResultGrid grid;
+    CombinationGrid grid;
     for (int k = 2; k <= n; ++k) {
         nn.p.fill(0.0);
         const double lower = k * lowerA - running.dx / 2 - dxA / 2;
         const double upper = k * upperA + running.dx / 2 + dxA / 2;
         std::int64_t count = RoundHalfToEven((upper - lower) / running.dx) + 1;
         if (count > kHistogramCapacity || count < kFewestSumIntervals) count = kHistogramCapacity;
-        grid = MakeResultGrid(lower, upper, static_cast<int>(count));
+        grid = MakeCombinationGrid(lower, upper, static_cast<int>(count));
         if (ArithmeticFaultPending()) return {};
 
         // Up to 300·256·256 placements per year: the fault flags are read only where a faulty

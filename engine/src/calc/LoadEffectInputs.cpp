@@ -1,5 +1,5 @@
 // The load-effect steps fed from the main window's inputs as the model holds them.
-#include "engine/Inputs.h"
+#include "model/Inputs.h"
 #include "engine/LoadEffects.h"
 
 namespace ferrolyt {

@@ -7,12 +7,12 @@
 #include <optional>
 #include <string>
 
-#include "engine/EngineStep.h"
-#include "engine/HistogramOperations.h"
+#include "model/EngineStep.h"
+#include "model/HistogramOperations.h"
 #include "engine/InputChecks.h"
 #include "engine/LoadEffects.h"
-#include "engine/ResultGrid.h"
-#include "engine/Rounding.h"
+#include "model/CombinationGrid.h"
+#include "model/Rounding.h"
 #include "tessalib/tessalib.hpp"
 
 namespace ferrolyt {
@@ -47,7 +47,7 @@ struct PowerPlacement {
     std::int64_t index = 0;  // the index that fell outside it
 };
 
-// Steps 2..9 of ΔS^m into DeltaSmHist. Returns early, with done false and count 0, when a fault
+// Raises the stress range to the power m and places ΔS^m on its grid, in DeltaSmHist. Returns early, with done false and count 0, when a fault
 // flag is up (the engine step reports it).
 PowerPlacement FormPower(HistogramStore& store, long double m) {
     Histogram& result = store.DeltaSmHist;
@@ -88,7 +88,7 @@ PowerPlacement FormPower(HistogramStore& store, long double m) {
         std::feraiseexcept(FE_DIVBYZERO);
         return {};
     }
-    const ResultGrid grid = MakeResultGrid(boundMin, boundMax, static_cast<int>(count));
+    const CombinationGrid grid = MakeCombinationGrid(boundMin, boundMax, static_cast<int>(count));
     if (ArithmeticFaultPending()) return {};
 
     result.N = grid.N;

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/ArithmeticFaults.h"
+#include "model/ArithmeticFaults.h"
 
 namespace ferrolyt {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/ArithmeticFaults.h"
+#include "model/ArithmeticFaults.h"
 
 namespace ferrolyt {
 namespace {

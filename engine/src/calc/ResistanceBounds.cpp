@@ -5,8 +5,8 @@
 #include <string>
 
 #include "ResistanceSweep.h"
-#include "engine/ArithmeticFaults.h"
-#include "engine/EngineStep.h"
+#include "model/ArithmeticFaults.h"
+#include "model/EngineStep.h"
 #include "engine/ResistanceHistograms.h"
 
 namespace ferrolyt {

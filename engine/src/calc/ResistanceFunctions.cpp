@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/Inputs.h"
+#include "model/Inputs.h"
 
 namespace ferrolyt {
 

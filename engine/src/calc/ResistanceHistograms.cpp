@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ResistanceSweep.h"
-#include "engine/EngineStep.h"
+#include "model/EngineStep.h"
 #include "tessalib/tessalib.hpp"
 
 namespace ferrolyt {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "ParallelEvaluation.h"
-#include "engine/ArithmeticFaults.h"
-#include "engine/HistogramOperations.h"
-#include "engine/Rounding.h"
+#include "model/ArithmeticFaults.h"
+#include "model/HistogramOperations.h"
+#include "model/Rounding.h"
 
 namespace ferrolyt {
 namespace {

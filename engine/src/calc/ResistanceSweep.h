@@ -11,9 +11,9 @@
 #include <functional>
 #include <string>
 
-#include "engine/ArithmeticFaults.h"
-#include "engine/Histogram.h"
-#include "engine/Project.h"
+#include "model/ArithmeticFaults.h"
+#include "model/Histogram.h"
+#include "model/Project.h"
 #include "engine/ResistanceFunctions.h"
 #include "engine/ResistanceHistograms.h"
 

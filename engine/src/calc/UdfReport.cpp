@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "InspectionProbabilities.h"
-#include "engine/AtomicFile.h"
+#include "model/AtomicFile.h"
 #include "texts/MessageFormat.h"
 
 namespace ferrolyt {

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Histogram.h"
-#include "engine/Project.h"
+#include "model/Histogram.h"
+#include "model/Project.h"
 
 namespace ferrolyt {
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "engine/Project.h"
+#include "model/Project.h"
 #include "rawdata/CharTableRows.h"
 #include "rawdata/CharTableSorting.h"
 #include "rawdata/FitSession.h"

@@ -1,7 +1,7 @@
 // A fitted histogram is shown leaning the same way as the data it was fitted to.
 #pragma once
 
-#include "engine/Histogram.h"
+#include "model/Histogram.h"
 
 namespace ferrolyt {
 

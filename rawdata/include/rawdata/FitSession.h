@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Project.h"
+#include "model/Project.h"
 #include "rawdata/FitResults.h"
 #include "rawdata/FitTightness.h"
 #include "rawdata/RawDataFile.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Histogram.h"
+#include "model/Histogram.h"
 #include "texts/Language.h"
 
 namespace ferrolyt {

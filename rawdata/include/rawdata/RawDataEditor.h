@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Project.h"
+#include "model/Project.h"
 
 namespace ferrolyt {
 

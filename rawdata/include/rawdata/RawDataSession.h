@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Project.h"
+#include "model/Project.h"
 #include "rawdata/HistogramCharacteristics.h"
 #include "rawdata/NonParametricHistogram.h"
 #include "rawdata/RawData.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/Histogram.h"
+#include "model/Histogram.h"
 
 namespace ferrolyt::testing {
 

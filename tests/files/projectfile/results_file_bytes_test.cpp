@@ -1,0 +1,235 @@
+// What a saved results file holds, byte for byte, and what the parser and the range checks make
+// of such bytes.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "ResultsFileFixture.h"
+#include "testing/ScriptedUserPort.h"
+#include "projectfile/ProjectFile.h"
+#include "projectfile/ProjectFileFormat.h"
+
+namespace ferrolyt {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Ascii;
+using testing::B;
+using testing::FixtureCase;
+using Kind = ProjectFileProblem::Kind;
+
+class ResultsFileBytesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/results_file_bytes_test.XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        folder = pattern;
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    static std::string Read(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    // The first byte at which two files part, for a failure message that points at the fault.
+    static std::string FirstDifference(const std::string& a, const std::string& b) {
+        std::size_t at = 0;
+        while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+        return "files part at byte " + std::to_string(at) + " of " + std::to_string(a.size()) +
+               " / " + std::to_string(b.size());
+    }
+
+    testing::ScriptedUserPort port;
+    Project project{port};
+    fs::path folder;
+};
+
+// The saved file equals the one composed by hand from the tag table, for the cases that decide a
+// value's form: the empty project text is UTF-16 with count 0, "Most" short ASCII, a Czech letter
+// UTF-8; year 40 takes one byte and year 300 two; the method decides value 46 (none for the
+// Gaussian quadrature, so value 47 follows value 45 at once).
+TEST_F(ResultsFileBytesTest, SavedFileEqualsTheHandComposedOne) {
+    struct Variant {
+        const char* what;
+        void (*change)(FixtureCase&);
+    };
+    const Variant variants[] = {
+        {"Most, year 40, Romberg", [](FixtureCase&) {}},
+        {"empty project text",
+         [](FixtureCase& c) {
+             c.projectText = "";
+             c.projectTextBytes = B({18, 0, 0, 0, 0});
+         }},
+        {"Czech letter",
+         [](FixtureCase& c) {
+             c.projectText = "Most č. 5";
+             c.projectTextBytes = B({20, 10, 0, 0, 0}) + "Most č. 5";
+         }},
+        {"year 300",
+         [](FixtureCase& c) {
+             c.endYear = 300;
+             c.endYearBytes = B({3, 0x2C, 0x01});
+         }},
+        {"Gaussian quadrature",
+         [](FixtureCase& c) {
+             c.method = IntegrationMethod::GaussFivePoint;
+             c.value46Bytes.reset();
+         }},
+        {"trapezoid",
+         [](FixtureCase& c) {
+             c.method = IntegrationMethod::Trapezoid;
+             c.value46Bytes = Ascii("1000");  // EdNintegrace
+         }},
+        {"Simpson",
+         [](FixtureCase& c) {
+             c.method = IntegrationMethod::Simpson;
+             c.value46Bytes = Ascii("1000");
+         }},
+        {"adaptive",
+         [](FixtureCase& c) {
+             c.method = IntegrationMethod::Adaptive;
+             c.value46Bytes = Ascii("0.0001");  // EdTol0
+         }},
+    };
+    for (const Variant& variant : variants) {
+        FixtureCase fixture;
+        variant.change(fixture);
+        testing::MakeFixtureProject(project, fixture);
+        const fs::path path = folder / "fixture.Vys";
+        fs::remove(path);
+        ASSERT_EQ(SaveProject(project, path), ProjectSaveResult::Saved) << variant.what;
+        const std::string saved = Read(path);
+        const std::string expected = testing::ComposeFixtureFile(fixture);
+        EXPECT_TRUE(saved == expected) << variant.what << ": " << FirstDifference(saved, expected);
+    }
+    EXPECT_TRUE(port.Messages().empty());
+}
+
+TEST_F(ResultsFileBytesTest, ParsingGivesBackWhatWasComposed) {
+    testing::MakeFixtureProject(project, FixtureCase{});
+    const ProjectFileContents composed = CollectProjectFile(project);
+    ProjectFileContents parsed;
+    EXPECT_FALSE(ParseProjectFile(EncodeProjectFile(composed), parsed).has_value());
+    EXPECT_EQ(parsed, composed);
+    EXPECT_EQ(parsed.inputHistograms[3].fourth, 300.0);  // the Total of an input slot
+    EXPECT_EQ(parsed.deltaSm.fourth, 0.25);              // the Range of ΔS^m
+    EXPECT_EQ(parsed.integrationParameterText, "10");
+}
+
+// Where the layout breaks, the problem names the value (numbered as in the file).
+TEST_F(ResultsFileBytesTest, ParsingNamesTheValueThatBreaks) {
+    testing::MakeFixtureProject(project, FixtureCase{});
+    const std::string file = testing::ComposeFixtureFile(FixtureCase{});
+    // Offsets in the composed file: value 1 is 6 bytes, values 2..5 one byte each.
+    const std::size_t value44 = file.find(testing::kHalf + testing::kTwo);
+    const std::size_t value45 = value44 + 6 * (4 * 11 + 2);
+    ASSERT_EQ(file.substr(value45, 2), B({2, 2}));
+    struct Case {
+        const char* what;
+        std::string bytes;
+        ProjectFileProblem problem;
+    };
+    const Case cases[] = {
+        {"empty file", "", {Kind::EndsEarly, 1}},
+        {"cut inside value 1", file.substr(0, 3), {Kind::EndsEarly, 1}},
+        {"cut before value 6", file.substr(0, 10), {Kind::EndsEarly, 6}},
+        {"cut in the last field", file.substr(0, file.size() - 1), {Kind::EndsEarly, 50}},
+        {"integer for value 2",
+         file.substr(0, 6) + B({2, 0}) + file.substr(7),
+         {Kind::WrongKind, 2}},
+        {"text for value 6",
+         file.substr(0, 10) + Ascii("2") + file.substr(12),
+         {Kind::WrongKind, 6}},
+        {"integer among the reals of 43",
+         file.substr(0, value44 - 11) + B({4, 0, 0, 0, 0}) + std::string(6, '\0') +
+             file.substr(value44),
+         {Kind::WrongKind, 43}},
+        {"an unnormal real in 44",
+         file.substr(0, value44) + testing::Real(0x3FFE, 0x4000000000000000ULL) +
+             file.substr(value44 + 11),
+         {Kind::InvalidReal, 44}},
+        {"method 5",
+         file.substr(0, value45) + B({2, 5}) + file.substr(value45 + 2),
+         {Kind::OutOfRange, 45, 5, 0, 4}},
+        {"one byte more", file + B({0}), {Kind::DataLeftOver}},
+        {"a value more", file + B({2, 1}), {Kind::DataLeftOver}},
+    };
+    for (const Case& c : cases) {
+        ProjectFileContents contents;
+        const auto problem = ParseProjectFile(c.bytes, contents);
+        ASSERT_TRUE(problem.has_value()) << c.what;
+        EXPECT_EQ(*problem, c.problem) << c.what;
+    }
+}
+
+// The ranges that keep the engine's fixed arrays safe, value by value.
+TEST_F(ResultsFileBytesTest, ChecksEveryIndexYearAndIntervalCount) {
+    testing::MakeFixtureProject(project, FixtureCase{});
+    const ProjectFileContents valid = CollectProjectFile(project);
+    ASSERT_FALSE(CheckProjectFile(valid).has_value());
+    struct Case {
+        const char* what;
+        void (*damage)(ProjectFileContents&);
+        ProjectFileProblem problem;
+    };
+    const Case cases[] = {
+        {"load type 4",
+         [](ProjectFileContents& c) { c.loadType = 4; },
+         {Kind::OutOfRange, 6, 4, 0, 3}},
+        {"load type -1",
+         [](ProjectFileContents& c) { c.loadType = -1; },
+         {Kind::OutOfRange, 6, -1, 0, 3}},
+        {"start year 301",
+         [](ProjectFileContents& c) { c.startYear = 301; },
+         {Kind::OutOfRange, 7, 301, 0, 300}},
+        {"negative step",
+         [](ProjectFileContents& c) { c.yearStep = -1; },
+         {Kind::OutOfRange, 8, -1, 0, 2147483647}},
+        {"end year -5",
+         [](ProjectFileContents& c) { c.endYear = -5; },
+         {Kind::OutOfRange, 9, -5, 0, 300}},
+        {"source 2 of the third row",
+         [](ProjectFileContents& c) { c.quantities[2].source = 2; },
+         {Kind::OutOfRange, 35, 2, 0, 1}},
+        {"type 4 of the last row",
+         [](ProjectFileContents& c) { c.quantities[4].type = 4; },
+         {Kind::OutOfRange, 42, 4, 0, 3}},
+        {"input N 257",
+         [](ProjectFileContents& c) { c.inputHistograms[6].N = 257; },
+         {Kind::OutOfRange, 44, 257, 1, 256}},
+        {"input N 0",
+         [](ProjectFileContents& c) { c.inputHistograms[1].N = 0; },
+         {Kind::OutOfRange, 44, 0, 1, 256}},
+        {"ΔS^m N 0",
+         [](ProjectFileContents& c) { c.deltaSm.N = 0; },
+         {Kind::OutOfRange, 48, 0, 1, 256}},
+        {"R(aac) N 0",
+         [](ProjectFileContents& c) { c.resistances[2].N = 0; },
+         {Kind::OutOfRange, 50, 0, 1, 256}},
+        {"margin N 100000",
+         [](ProjectFileContents& c) { c.resistances[4].N = 100000; },
+         {Kind::OutOfRange, 50, 100000, 0, 256}},
+    };
+    for (const Case& c : cases) {
+        ProjectFileContents contents = valid;
+        c.damage(contents);
+        const auto problem = CheckProjectFile(contents);
+        ASSERT_TRUE(problem.has_value()) << c.what;
+        EXPECT_EQ(*problem, c.problem) << c.what;
+    }
+    // Empty margins (a run interrupted before its first year) and the extreme years are fine.
+    ProjectFileContents edges = valid;
+    edges.resistances[3].N = 0;
+    edges.resistances[4].N = 0;
+    edges.startYear = 300;
+    edges.endYear = 0;
+    edges.yearStep = 0;
+    EXPECT_FALSE(CheckProjectFile(edges).has_value());
+}
+
+}  // namespace
+}  // namespace ferrolyt
