@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/ResistanceHistograms.h"
 #include "model/Inputs.h"
 #include "model/Project.h"
-#include "engine/ResistanceHistograms.h"
 
 namespace ferrolyt {
 namespace {

@@ -13,7 +13,8 @@ int main() {
     const std::string version = tessalib::Verze("/proc/self/exe");
     std::printf("%s%s )\n", ferrolyt::TextCis(language, 46).c_str(), version.c_str());
     std::printf("Tessalib: %zu functions bound at start-up.\n", ferrolyt::kTessalibImportCount);
-    std::printf("The desktop windows are not built yet; this build only checks that the program "
-                "and its library load.\n");
+    std::printf(
+        "The desktop windows are not built yet; this build only checks that the program "
+        "and its library load.\n");
     return 0;
 }

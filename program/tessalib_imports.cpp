@@ -7,7 +7,8 @@
 namespace ferrolyt {
 
 // Taking each address makes the dynamic loader resolve all of them before main() runs.
-#define FERROLYT_IMPORT(name) {#name, reinterpret_cast<const void*>(&::name)}
+#define FERROLYT_IMPORT(name) \
+    { #name, reinterpret_cast < const void*>(&::name) }
 
 const TessalibImport kTessalibImports[] = {
     // dialog and utilities

@@ -2,8 +2,8 @@
 
 namespace ferrolyt {
 
-const Histogram* ShownHistogram(const HistogramStore& store, int displayedHistogram,
-                                int shownSlot) {
+const Histogram* FindDisplayedHistogram(const HistogramStore& store, int displayedHistogram,
+                                        int shownSlot) {
     if (displayedHistogram == kShownNn) return &store.NnHist;
     if (displayedHistogram == kShownWorking) return &store.WorkHist;
     // The window redraws a resistance or an input from the slot it was last shown with, not from

@@ -8,8 +8,8 @@
 #include <cfenv>
 #include <cmath>
 
-#include "model/Inputs.h"
 #include "engine/NumericalIntegration.h"
+#include "model/Inputs.h"
 
 namespace ferrolyt {
 namespace {

@@ -8,8 +8,8 @@
 #include <limits>
 #include <vector>
 
-#include "model/HistogramOperations.h"
 #include "model/CombinationGrid.h"
+#include "model/HistogramOperations.h"
 
 namespace ferrolyt {
 namespace {
@@ -24,7 +24,8 @@ TEST(CombinationGrid, PutsTheEdgesHalfAnIntervalOutsideTheValues) {
 }
 
 TEST(PlaceValue, RoundsHalfWayValuesToTheEvenOffset) {
-    const CombinationGrid grid = MakeCombinationGrid(-0.5, 9.5, 11);  // values 0, 1, ..., 9 (and 10)
+    const CombinationGrid grid =
+        MakeCombinationGrid(-0.5, 9.5, 11);  // values 0, 1, ..., 9 (and 10)
     struct Row {
         double value;
         std::int64_t index;

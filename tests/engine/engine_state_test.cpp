@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "model/Project.h"
-#include "testing/ScriptedUserPort.h"
 #include "tessalib/tessalib.h"
+#include "testing/ScriptedUserPort.h"
 
 namespace ferrolyt {
 namespace {

@@ -10,8 +10,8 @@
 
 #include "engine/EventProbabilities.h"
 #include "model/Project.h"
-#include "testing/ScriptedUserPort.h"
 #include "testing/Histograms.h"
+#include "testing/ScriptedUserPort.h"
 
 namespace ferrolyt {
 namespace {
@@ -19,7 +19,6 @@ namespace {
 using testing::MakeHistogram;
 
 using testing::ScriptedUserPort;
-
 
 TEST(ProbabilityNotAboveZero, SharesOfTheIntervalsBelowZero) {
     struct Case {

@@ -8,8 +8,8 @@
 
 #include "engine/InputChecks.h"
 #include "model/Project.h"
-#include "testing/ScriptedUserPort.h"
 #include "testing/Languages.h"
+#include "testing/ScriptedUserPort.h"
 
 namespace ferrolyt {
 namespace {

@@ -13,11 +13,11 @@
 #include <thread>
 #include <vector>
 
-#include "model/ArithmeticFaults.h"
 #include "engine/Calibration.h"
+#include "engine/NumericalIntegration.h"
+#include "model/ArithmeticFaults.h"
 #include "model/Inputs.h"
 #include "model/IntegrationSettings.h"
-#include "engine/NumericalIntegration.h"
 
 namespace ferrolyt {
 namespace {

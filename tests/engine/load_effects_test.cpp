@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "model/HistogramOperations.h"
 #include "engine/LoadEffects.h"
+#include "model/HistogramOperations.h"
 #include "model/Project.h"
+#include "testing/Histograms.h"
 #include "testing/ScriptedUserPort.h"
 #include "testing/Tolerance.h"
-#include "testing/Histograms.h"
 
 namespace ferrolyt {
 namespace {
@@ -28,8 +28,6 @@ using testing::MeaningfulOf;
 using testing::ScriptedUserPort;
 
 // A histogram in the engine convention: values min, min + dx, ...; Max defaults to the last value.
-
-
 
 class LoadEffectsTest : public ::testing::Test {
   protected:

@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/ResistanceHistograms.h"
 #include "model/Inputs.h"
 #include "model/Project.h"
-#include "engine/ResistanceHistograms.h"
-#include "testing/ScriptedUserPort.h"
 #include "tessalib/tessalib.hpp"
 #include "testing/Histograms.h"
+#include "testing/ScriptedUserPort.h"
 
 namespace ferrolyt {
 namespace {
@@ -29,8 +29,6 @@ using testing::MakeHistogram;
 using testing::MeaningfulOf;
 
 using testing::ScriptedUserPort;
-
-
 
 // ∫ 1 da: the resistance is the length of the growth. `hook` may change the value or raise
 // faults for chosen limits.

@@ -9,8 +9,8 @@
 #include <limits>
 #include <string>
 
-#include "model/Project.h"
 #include "engine/UdfReport.h"
+#include "model/Project.h"
 #include "testing/ScriptedUserPort.h"
 #include "texts/MessageTexts.h"
 

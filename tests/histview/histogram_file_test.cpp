@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "histview/DisplayedHistogram.h"
+#include "histview/HistogramFile.h"
 #include "model/ArithmeticFaults.h"
 #include "testing/ScriptedUserPort.h"
-#include "histview/HistogramFile.h"
-#include "histview/DisplayedHistogram.h"
 #include "testing/TemporaryFolder.h"
 
 namespace ferrolyt {

@@ -1,10 +1,9 @@
 // Fitting the catalogue to measured values, end to end through the raw-data session.
 #include <gtest/gtest.h>
 
-#include <random>
-
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "texts/MessageTexts.h"
 #include "testing/Languages.h"
+#include "texts/MessageTexts.h"
 
 namespace ferrolyt {
 namespace {

@@ -44,7 +44,6 @@ TEST(DecodeFileText, Utf8StaysWindows1250IsConverted) {
               "Šíře € \uFFFD");
 }
 
-
 TEST(DecodeFileText, EveryHighByteOfWindows1250) {
     std::string bytes;
     for (int byte = 0x80; byte <= 0xFF; ++byte) bytes += static_cast<char>(byte);

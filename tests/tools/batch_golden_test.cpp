@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,11 @@ const GoldenCase kCases[] = {
     {"step-5", {"EdRokKrok=5"}},
     {"single-year-40", {"EdRokT=40", "EdRokKon=40"}},
 };
+
+// Test names and failures name the study, not the bytes of its row.
+void PrintTo(const GoldenCase& golden, std::ostream* out) {
+    *out << golden.name;
+}
 
 const fs::path kGoldenFolder = FERROLYT_GOLDEN_FOLDER;
 

@@ -4,8 +4,8 @@
 #include <ostream>
 #include <string_view>
 
-#include "model/HistogramOperations.h"
 #include "histview/HistogramFile.h"
+#include "model/HistogramOperations.h"
 
 namespace ferrolyt::batch {
 namespace {

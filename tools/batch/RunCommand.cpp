@@ -5,12 +5,12 @@
 
 #include <iostream>
 
-#include "InputSources.h"
 #include "FullPrecisionText.h"
+#include "InputSources.h"
 #include "RunOutputs.h"
 #include "TerminalUserPort.h"
-#include "model/AtomicFile.h"
 #include "engine/CalculationRun.h"
+#include "model/AtomicFile.h"
 #include "model/ResultsTable.h"
 
 namespace ferrolyt::batch {

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "model/Project.h"
 #include "engine/ResistanceProgress.h"
+#include "model/Project.h"
 
 namespace ferrolyt {
 

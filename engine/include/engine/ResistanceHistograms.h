@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "model/Project.h"
 #include "engine/ResistanceFunctions.h"
 #include "engine/ResistanceProgress.h"
+#include "model/Project.h"
 
 namespace ferrolyt {
 

@@ -3,9 +3,9 @@
 
 #include "CalculationRunSteps.h"
 #include "distributions/InputQuantities.h"
-#include "model/ArithmeticFaults.h"
 #include "engine/InputChecks.h"
 #include "engine/InputEdits.h"
+#include "model/ArithmeticFaults.h"
 
 namespace ferrolyt::run_detail {
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
+#include "model/CombinationGrid.h"
 #include "model/EngineStep.h"
 #include "model/HistogramOperations.h"
-#include "model/CombinationGrid.h"
 
 namespace ferrolyt {
 namespace {

@@ -1,8 +1,8 @@
 #include <string>
 
 #include "InspectionProbabilities.h"
-#include "model/EngineStep.h"
 #include "engine/InspectionPlanning.h"
+#include "model/EngineStep.h"
 
 namespace ferrolyt {
 namespace {

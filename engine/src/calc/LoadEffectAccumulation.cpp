@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string>
 
-#include "model/EngineStep.h"
-#include "model/HistogramOperations.h"
 #include "engine/LoadEffects.h"
 #include "model/CombinationGrid.h"
+#include "model/EngineStep.h"
+#include "model/HistogramOperations.h"
 #include "model/Rounding.h"
 #include "texts/MessageFormat.h"
 
@@ -25,8 +25,8 @@ struct Accumulation {
     std::int64_t index = 0;  // the index that fell outside it
 };
 
-// Combines C·ΔS^m with Nn into the load-effect accumulation Sn, in WorkHist. Returns early with done false and count 0 when a fault
-// flag is up.
+// Combines C·ΔS^m with Nn into the load-effect accumulation Sn, in WorkHist. Returns early with
+// done false and count 0 when a fault flag is up.
 Accumulation FormAccumulation(HistogramStore& store, double c) {
     const Histogram& power = store.DeltaSmHist;
     const Histogram& cycles = store.NnHist;

@@ -3,11 +3,11 @@
 #include <optional>
 #include <string>
 
-#include "model/EngineStep.h"
-#include "model/HistogramOperations.h"
 #include "engine/InputChecks.h"
 #include "engine/LoadEffects.h"
 #include "model/CombinationGrid.h"
+#include "model/EngineStep.h"
+#include "model/HistogramOperations.h"
 #include "model/Rounding.h"
 #include "texts/MessageFormat.h"
 
@@ -29,8 +29,8 @@ struct CycleSum {
     int years = 0;           // the number of years being summed when it did
 };
 
-// Combines the yearly counts of stress ranges into Nn for year n, in NnHist. Returns early with done false and years 0
-// when a fault flag is up.
+// Combines the yearly counts of stress ranges into Nn for year n, in NnHist. Returns early with
+// done false and years 0 when a fault flag is up.
 CycleSum FormCycleCount(HistogramStore& store, int n) {
     Histogram& nn = store.NnHist;
     const Histogram annual = store.InputHist[kPocKmitSlot];

@@ -1,6 +1,6 @@
 // The load-effect steps fed from the main window's inputs as the model holds them.
-#include "model/Inputs.h"
 #include "engine/LoadEffects.h"
+#include "model/Inputs.h"
 
 namespace ferrolyt {
 namespace {

@@ -7,11 +7,11 @@
 #include <optional>
 #include <string>
 
-#include "model/EngineStep.h"
-#include "model/HistogramOperations.h"
 #include "engine/InputChecks.h"
 #include "engine/LoadEffects.h"
 #include "model/CombinationGrid.h"
+#include "model/EngineStep.h"
+#include "model/HistogramOperations.h"
 #include "model/Rounding.h"
 #include "tessalib/tessalib.hpp"
 
@@ -47,8 +47,8 @@ struct PowerPlacement {
     std::int64_t index = 0;  // the index that fell outside it
 };
 
-// Raises the stress range to the power m and places ΔS^m on its grid, in DeltaSmHist. Returns early, with done false and count 0, when a fault
-// flag is up (the engine step reports it).
+// Raises the stress range to the power m and places ΔS^m on its grid, in DeltaSmHist. Returns
+// early, with done false and count 0, when a fault flag is up (the engine step reports it).
 PowerPlacement FormPower(HistogramStore& store, long double m) {
     Histogram& result = store.DeltaSmHist;
     result.p.fill(0.0);

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "ResistanceSweep.h"
+#include "engine/ResistanceHistograms.h"
 #include "model/ArithmeticFaults.h"
 #include "model/EngineStep.h"
-#include "engine/ResistanceHistograms.h"
 
 namespace ferrolyt {
 namespace {

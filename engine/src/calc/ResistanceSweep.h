@@ -11,11 +11,11 @@
 #include <functional>
 #include <string>
 
+#include "engine/ResistanceFunctions.h"
+#include "engine/ResistanceHistograms.h"
 #include "model/ArithmeticFaults.h"
 #include "model/Histogram.h"
 #include "model/Project.h"
-#include "engine/ResistanceFunctions.h"
-#include "engine/ResistanceHistograms.h"
 
 namespace ferrolyt {
 

@@ -18,6 +18,7 @@ enum DisplayedHistogramCode : int {
 
 // The histogram the window shows, from which its file is written and its characteristics
 // computed; nullptr when the code or the slot names none.
-const Histogram* ShownHistogram(const HistogramStore& store, int displayedHistogram, int shownSlot);
+const Histogram* FindDisplayedHistogram(const HistogramStore& store, int displayedHistogram,
+                                        int shownSlot);
 
 }  // namespace ferrolyt

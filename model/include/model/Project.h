@@ -48,7 +48,7 @@ class Project {
 
     // ---- histograms and results ----
     HistogramStore histograms;
-    LoadEffectMarkers loadEffects;  // which of ΔS^m, Nn and Sn have been formed
+    LoadEffectMarkers loadEffects;       // which of ΔS^m, Nn and Sn have been formed
     int CurrentQuantity = kPocKmitSlot;  // the input slot (2..6) being bound to its histogram
     ResultsTable results;
     RunState run;                // the calculation run: its years, headings and computed years

@@ -8,9 +8,9 @@
 #include <iterator>
 
 #include "ResultsFileFixture.h"
-#include "testing/ScriptedUserPort.h"
 #include "projectfile/ProjectFile.h"
 #include "projectfile/ProjectFileFormat.h"
+#include "testing/ScriptedUserPort.h"
 
 namespace ferrolyt {
 namespace {

@@ -11,9 +11,9 @@
 
 #include "ProjectSnapshot.h"
 #include "ResultsFileFixture.h"
-#include "testing/ScriptedUserPort.h"
 #include "projectfile/ProjectFile.h"
 #include "projectfile/ProjectFileFormat.h"
+#include "testing/ScriptedUserPort.h"
 
 namespace ferrolyt {
 namespace {

@@ -13,8 +13,8 @@
 
 #include "engine/CalculationRun.h"
 #include "engine/InputEdits.h"
-#include "testing/ScriptedUserPort.h"
 #include "projectfile/ProjectFile.h"
+#include "testing/ScriptedUserPort.h"
 
 namespace ferrolyt {
 namespace {

@@ -2,10 +2,10 @@
 // through the file with its exact lines, and a file of the Windows version.
 #include <gtest/gtest.h>
 
-#include "testing/TemporaryFolder.h"
 #include "model/Project.h"
-#include "testing/ScriptedUserPort.h"
 #include "settings/MainWindowSettings.h"
+#include "testing/ScriptedUserPort.h"
+#include "testing/TemporaryFolder.h"
 #include "texts/MessageTexts.h"
 
 namespace ferrolyt {

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "testing/TemporaryFolder.h"
 #include "settings/SettingsFile.h"
+#include "testing/TemporaryFolder.h"
 
 namespace ferrolyt {
 namespace {

@@ -2,9 +2,9 @@
 // settings listing.
 #include <gtest/gtest.h>
 
-#include "testing/TemporaryFolder.h"
 #include "settings/SettingsListing.h"
 #include "settings/WindowSettings.h"
+#include "testing/TemporaryFolder.h"
 
 namespace ferrolyt {
 namespace {

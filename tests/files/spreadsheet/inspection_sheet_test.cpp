@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "testing/ScriptedUserPort.h"
 #include "spreadsheet/InspectionSheet.h"
+#include "testing/ScriptedUserPort.h"
 
 namespace ferrolyt {
 namespace {

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "testing/ScriptedUserPort.h"
 #include "spreadsheet/SpreadsheetExport.h"
+#include "testing/ScriptedUserPort.h"
 #include "testing/TemporaryFolder.h"
 #include "texts/MessageTexts.h"
 
