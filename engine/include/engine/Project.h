@@ -14,6 +14,7 @@
 #include "engine/ResultsTable.h"
 #include "engine/RunDisplay.h"
 #include "engine/RunState.h"
+#include "engine/RunningCycleSum.h"
 #include "engine/UserPort.h"
 #include "texts/Language.h"
 
@@ -48,7 +49,8 @@ class Project {
 
     // ---- histograms and results ----
     HistogramStore histograms;
-    LoadEffectMarkers loadEffects;  // which of ΔS^m, Nn and Sn have been formed
+    LoadEffectMarkers loadEffects;       // which of ΔS^m, Nn and Sn have been formed
+    RunningCycleSum runningCycleSum;     // the Nn step's sum of the years it formed last
     int CurrentQuantity = kPocKmitSlot;  // the input slot (2..6) being bound to its histogram
     ResultsTable results;
     RunState run;                // the calculation run: its years, headings and computed years

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cfenv>
 #include <cstdint>
 
 #include "engine/ArithmeticFaults.h"
@@ -51,21 +52,35 @@ struct CombineOutcome {
 // clearing all 256 positions of out. indexOf(i, k) computes the pair's value with the caller's own
 // formula and places it, usually with PlaceValue. The loop stops at the first index its rule
 // refuses, and at the first pair whose evaluation raised a reported fault flag (the fault then
-// ends the step, as it would have stopped the evaluation). out must not be an operand's array.
+// ends the step, as it would have stopped the evaluation; what out holds then is of no account).
+// out must not be an operand's array.
 template <class IndexOf>
 CombineOutcome CombineHistograms(Probabilities& out, int n, const Histogram& a, const Histogram& b,
                                  OutOfRangeRule rule, IndexOf&& indexOf) {
+    // The flags are sticky, so they are read once per row and before an index is refused; when
+    // one is up, the row is gone through again without placing to find the pair that raised it.
+    const auto firstFaultOfRow = [&](int i, std::fexcept_t rowStart) -> CombineOutcome {
+        std::fesetexceptflag(&rowStart, FE_ALL_EXCEPT);
+        for (int k = 1; k <= b.N; ++k) {
+            const std::int64_t j = indexOf(i, k);
+            if (ArithmeticFaultPending()) return {CombineOutcome::Status::ArithmeticFault, j, i, k};
+        }
+        return {CombineOutcome::Status::ArithmeticFault, 0, i, b.N};
+    };
     out.fill(0.0);
     for (int i = 1; i <= a.N; ++i) {
+        std::fexcept_t rowStart{};
+        std::fegetexceptflag(&rowStart, FE_ALL_EXCEPT);
         for (int k = 1; k <= b.N; ++k) {
             std::int64_t j = indexOf(i, k);
-            if (ArithmeticFaultPending()) {
-                return {CombineOutcome::Status::ArithmeticFault, j, i, k};
-            }
             if (j > n && rule == OutOfRangeRule::ClampAboveRefuseBelow) j = n;
-            if (j < 1 || j > n) return {CombineOutcome::Status::IndexOutOfRange, j, i, k};
+            if (j < 1 || j > n) {
+                if (ArithmeticFaultPending()) return firstFaultOfRow(i, rowStart);
+                return {CombineOutcome::Status::IndexOutOfRange, j, i, k};
+            }
             out[static_cast<int>(j)] += a.p[i] * b.p[k];
         }
+        if (ArithmeticFaultPending()) return firstFaultOfRow(i, rowStart);
     }
     return {};
 }
