@@ -36,6 +36,13 @@ enum class OutOfRangeRule {
     ClampAboveRefuseBelow  // above N counts in interval N; below 1 stops the combination
 };
 
+// How the index of a pair (i, k) moves with i. With Monotone (the caller's formula guarantees that
+// for every k the index never decreases, or never increases, as i grows) the indices of a row lie
+// between those of the first and the last row, so a row between them can neither be refused nor
+// raise a fault that those two would not; a row of A with probability 0 there adds nothing either
+// and is passed over.
+enum class RowOrder { Any, Monotone };
+
 struct CombineOutcome {
     enum class Status {
         Done,
@@ -56,7 +63,8 @@ struct CombineOutcome {
 // out must not be an operand's array.
 template <class IndexOf>
 CombineOutcome CombineHistograms(Probabilities& out, int n, const Histogram& a, const Histogram& b,
-                                 OutOfRangeRule rule, IndexOf&& indexOf) {
+                                 OutOfRangeRule rule, IndexOf&& indexOf,
+                                 RowOrder order = RowOrder::Any) {
     // The flags are sticky, so they are read once per row and before an index is refused; when
     // one is up, the row is gone through again without placing to find the pair that raised it.
     const auto firstFaultOfRow = [&](int i, std::fexcept_t rowStart) -> CombineOutcome {
@@ -69,6 +77,7 @@ CombineOutcome CombineHistograms(Probabilities& out, int n, const Histogram& a, 
     };
     out.fill(0.0);
     for (int i = 1; i <= a.N; ++i) {
+        if (order == RowOrder::Monotone && i > 1 && i < a.N && a.p[i] == 0.0) continue;
         std::fexcept_t rowStart{};
         std::fegetexceptflag(&rowStart, FE_ALL_EXCEPT);
         for (int k = 1; k <= b.N; ++k) {

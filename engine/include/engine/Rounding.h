@@ -3,6 +3,10 @@
 #include <cmath>
 #include <cstdint>
 
+#if defined(__x86_64__) && defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace ferrolyt {
 
 // Every real that becomes an interval index or a count is rounded to the nearest integer with ties
@@ -10,7 +14,14 @@ namespace ferrolyt {
 // 64-bit integer (NaN, infinite, too large) raises the invalid-operation flag, which the running
 // engine step then reports.
 inline std::int64_t RoundHalfToEven(double x) {
+#if defined(__x86_64__) && defined(__SSE2__)
+    // The conversion instruction under the current rounding mode is what the C library's llrint
+    // runs on this platform, with the same result and flags; inline, it saves a call in the
+    // placement loops, which round hundreds of thousands of values per year.
+    return _mm_cvtsd_si64(_mm_set_sd(x));
+#else
     return std::llrint(x);
+#endif
 }
 inline std::int64_t RoundHalfToEven(long double x) {
     return std::llrint(x);

@@ -52,15 +52,18 @@ int ResR_m_Sn(Project& project, int index, const MarginRequest& request) {
         margin.Range = grid.Range;
 
         // r − t − Min, grouped as ((r − (Sn.Min + Min)) − (j − 1)·Sn.dx) so that the values land
-        // in the same intervals as always.
+        // in the same intervals as always. Every step of it rounds monotonically in r, and r in
+        // i, so the rows are in order (R(aac) has many empty ones).
         const double offset = sn.Min + grid.Min;
         const CombineOutcome outcome = CombineHistograms(
-            margin.p, grid.N, r, sn, OutOfRangeRule::ClampAboveRefuseBelow, [&](int i, int j) {
+            margin.p, grid.N, r, sn, OutOfRangeRule::ClampAboveRefuseBelow,
+            [&](int i, int j) {
                 const double value = r.Value(i);
                 return RoundHalfToEven(((value - offset) - static_cast<double>(j - 1) * sn.dx) /
                                        grid.dx) +
                        1;
-            });
+            },
+            RowOrder::Monotone);
         if (outcome.status == CombineOutcome::Status::ArithmeticFault) return;
         if (outcome.status == CombineOutcome::Status::IndexOutOfRange) {
             RefuseMargin(project, outcome.index);
