@@ -3,10 +3,6 @@
 #include <cmath>
 #include <cstdint>
 
-#if defined(__x86_64__) && defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace ferrolyt {
 
 // Every real that becomes an interval index or a count is rounded to the nearest integer with ties
@@ -17,8 +13,11 @@ inline std::int64_t RoundHalfToEven(double x) {
 #if defined(__x86_64__) && defined(__SSE2__)
     // The conversion instruction under the current rounding mode is what the C library's llrint
     // runs on this platform, with the same result and flags; inline, it saves a call in the
-    // placement loops, which round hundreds of thousands of values per year.
-    return _mm_cvtsd_si64(_mm_set_sd(x));
+    // placement loops, which round hundreds of thousands of values per year. Volatile, so that it
+    // runs where it stands and raises its flag even when its result goes unused, as the call did.
+    std::int64_t rounded;
+    asm volatile("cvtsd2si %1, %0" : "=r"(rounded) : "x"(x));
+    return rounded;
 #else
     return std::llrint(x);
 #endif
