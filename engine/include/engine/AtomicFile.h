@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,5 +22,12 @@ struct FileWriteResult {
 // empty file behind. A file that exists keeps its permissions; a new one gets the usual ones
 // (0666 less the umask). When `path` is a symbolic link, the file it points to is replaced.
 FileWriteResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// The same for a writer that must open the file itself (a library that takes a file name): it is
+// given the name of the temporary file, already made beside the target with the target's
+// permissions, and returns an empty text when it has written the whole file, else what failed.
+using FileProducer = std::function<std::string(const std::filesystem::path& temporaryFile)>;
+FileWriteResult WriteFileAtomicallyThrough(const std::filesystem::path& path,
+                                           const FileProducer& produce);
 
 }  // namespace ferrolyt

@@ -1,18 +1,51 @@
-// Decoding a settings file's bytes: UTF-8 as it is, anything else as Windows-1250.
+// Files arrive as UTF-8 or, from Windows machines, in Windows-1250.
 #include <gtest/gtest.h>
 
-#include "settings/SettingsText.h"
+#include <string>
+#include <vector>
+
+#include "texts/TextEncoding.h"
 
 namespace ferrolyt {
 namespace {
 
-TEST(SettingsText, Utf8PassesUnchangedAndLosesItsByteOrderMark) {
-    const std::string text = "[--  Setting  --]\nBarevné zvýraznění Ano=1\n";
-    EXPECT_EQ(DecodeSettingsText(text), text);
-    EXPECT_EQ(DecodeSettingsText("\xEF\xBB\xBF" + text), text);
+TEST(IsValidUtf8, RefusesMalformedSequences) {
+    struct Case {
+        std::string bytes;
+        bool valid;
+    };
+    const std::vector<Case> cases = {
+        {"plain 1.5", true},
+        {"d\xC3\xA9lka", true},       // é
+        {"\xE2\x82\xAC", true},       // €
+        {"\xF0\x9F\x98\x80", true},   // U+1F600
+        {"d\xE9lka", false},          // é in Windows-1250
+        {"\xC3", false},              // cut short
+        {"\xC0\xAF", false},          // overlong "/"
+        {"\xE0\x80\xAF", false},      // overlong "/" in three bytes
+        {"\xED\xA0\x80", false},      // a surrogate
+        {"\xF4\x90\x80\x80", false},  // beyond U+10FFFF
+        {"\x80", false},              // a continuation byte alone
+    };
+    for (const Case& c : cases) EXPECT_EQ(IsValidUtf8(c.bytes), c.valid) << c.bytes;
 }
 
-TEST(SettingsText, EveryHighByteOfWindows1250) {
+TEST(DecodeFileText, Utf8StaysWindows1250IsConverted) {
+    EXPECT_EQ(DecodeFileText("d\xC3\xA9lka"), "délka");
+    // A byte-order mark says UTF-8 and is never part of the text, whatever follows it.
+    EXPECT_EQ(DecodeFileText("\xEF\xBB\xBF"
+                             "d\xC3\xA9lka"),
+              "délka");
+    EXPECT_EQ(DecodeFileText("\xEF\xBB\xBF"
+                             "d\xE9lka"),
+              "délka");
+    EXPECT_EQ(DecodeFileText("\x8A\xED\xF8"
+                             "e \x80 \x81"),
+              "Šíře € \uFFFD");
+}
+
+
+TEST(DecodeFileText, EveryHighByteOfWindows1250) {
     std::string bytes;
     for (int byte = 0x80; byte <= 0xFF; ++byte) bytes += static_cast<char>(byte);
     // Python's cp1250 codec, U+FFFD for the five undefined bytes:
@@ -34,12 +67,12 @@ TEST(SettingsText, EveryHighByteOfWindows1250) {
         "\xC3\xAB\xC4\x9B\xC3\xAD\xC3\xAE\xC4\x8F"
         "\xC4\x91\xC5\x84\xC5\x88\xC3\xB3\xC3\xB4\xC5\x91\xC3\xB6\xC3\xB7\xC5\x99\xC5\xAF\xC3\xBA"
         "\xC5\xB1\xC3\xBC\xC3\xBD\xC5\xA3\xCB\x99";
-    EXPECT_EQ(DecodeSettingsText(bytes), expected);
+    EXPECT_EQ(DecodeFileText(bytes), expected);
 }
 
 // Text that only looks like UTF-8 in part is decoded as Windows-1250 as a whole, so no line of a
 // Windows file keeps stray bytes.
-TEST(SettingsText, MalformedUtf8IsReadAsWindows1250) {
+TEST(DecodeFileText, MalformedUtf8IsReadAsWindows1250) {
     struct Case {
         const char* bytes;
         const char* text;
@@ -51,7 +84,7 @@ TEST(SettingsText, MalformedUtf8IsReadAsWindows1250) {
         {"\xED\xA0\x80", "í\xC2\xA0€"},  // a surrogate
         {"\xE2\x82", "â‚"},              // cut short at the end
     };
-    for (const Case& c : cases) EXPECT_EQ(DecodeSettingsText(c.bytes), c.text) << c.bytes;
+    for (const Case& c : cases) EXPECT_EQ(DecodeFileText(c.bytes), c.text) << c.bytes;
 }
 
 }  // namespace

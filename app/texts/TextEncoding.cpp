@@ -1,4 +1,4 @@
-#include "rawdata/TextEncoding.h"
+#include "texts/TextEncoding.h"
 
 #include <array>
 #include <cstdint>
@@ -84,10 +84,9 @@ bool IsValidUtf8(std::string_view bytes) {
 }
 
 std::string DecodeFileText(std::string bytes) {
-    if (IsValidUtf8(bytes)) {
-        if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
-        return bytes;
-    }
+    // A byte-order mark says UTF-8 whatever follows; it is never part of the text.
+    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
+    if (IsValidUtf8(bytes)) return bytes;
     std::string text;
     text.reserve(bytes.size() + bytes.size() / 4);
     for (char c : bytes) {

@@ -8,25 +8,30 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace ferrolyt::testing {
 
-// A fresh folder for one test, removed with everything in it afterwards.
+// A fresh folder for the running test, removed with everything in it afterwards. The name holds
+// the process and the test, so tests run side by side never share one.
 class TemporaryFolder {
   public:
     TemporaryFolder() {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = test->name();
+        std::string name = std::string(test->test_suite_name()) + "-" + test->name();
         for (char& c : name) {
             if (c == '/') c = '_';
         }
         path_ = std::filesystem::temp_directory_path() /
-                ("ferrolyt-settings-" + std::to_string(::getpid()) + "-" + name);
+                ("ferrolyt-test-" + std::to_string(::getpid()) + "-" + name);
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }
     ~TemporaryFolder() {
         std::error_code ignored;
+        // A test may have taken the write bit off a file or folder in here.
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ignored);
         std::filesystem::remove_all(path_, ignored);
     }
     TemporaryFolder(const TemporaryFolder&) = delete;

@@ -1,15 +1,12 @@
-// Reading the numbers of the input texts. The grammar is the shared library's (its conversions
-// show their own error box, so the checks cannot call them): what the checks accept, the run reads.
+#include "texts/NumberText.h"
+
 #include <locale.h>
 
 #include <cerrno>
 #include <cfenv>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string>
-
-#include "engine/InputChecks.h"
 
 namespace ferrolyt {
 namespace {
@@ -27,7 +24,7 @@ int HexValue(char c) {
     return (c >= 'a' ? c - 'a' : c - 'A') + 10;
 }
 
-std::string_view SkipLeadingBlanks(std::string_view text) {
+std::string_view WithoutLeadingBlanks(std::string_view text) {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     return text;
 }
@@ -38,68 +35,90 @@ std::size_t CountDigits(std::string_view text, std::size_t from) {
     return end - from;
 }
 
-// [+|-] digits [. digits] [(E|e) [+|-] digits] and nothing else.
-bool IsRealNumberText(std::string_view text) {
+// [+|-] mantissa [(E|e) [+|-] digits] and nothing else. The strict mantissa is digits [. digits];
+// the platform's also takes "digits." and ". digits".
+bool IsRealNumberText(std::string_view text, bool platformFloat) {
     std::size_t at = 0;
     if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
-    std::size_t digits = CountDigits(text, at);
-    if (digits == 0) return false;
-    at += digits;
+    const std::size_t whole = CountDigits(text, at);
+    at += whole;
+    std::size_t fraction = 0;
     if (at < text.size() && text[at] == '.') {
-        digits = CountDigits(text, ++at);
-        if (digits == 0) return false;
-        at += digits;
+        fraction = CountDigits(text, ++at);
+        at += fraction;
+        if (!platformFloat && (whole == 0 || fraction == 0)) return false;
     }
+    if (whole + fraction == 0) return false;
     if (at < text.size() && (text[at] == 'E' || text[at] == 'e')) {
         ++at;
         if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
-        digits = CountDigits(text, at);
-        if (digits == 0) return false;
-        at += digits;
+        const std::size_t exponent = CountDigits(text, at);
+        if (exponent == 0) return false;
+        at += exponent;
     }
     return at == text.size();
 }
 
-// A check can run while an engine step is waiting for the person (the run applies the checks of
-// the interval count and epsilon first); the conversion's overflow and inexact flags must not be
-// taken for the step's faults.
 class KeepFloatingPointFlags {
   public:
-    KeepFloatingPointFlags() { std::fegetenv(&saved_); }
-    ~KeepFloatingPointFlags() { std::fesetenv(&saved_); }
+    KeepFloatingPointFlags() { std::fegetexceptflag(&saved_, FE_ALL_EXCEPT); }
+    ~KeepFloatingPointFlags() { std::fesetexceptflag(&saved_, FE_ALL_EXCEPT); }
     KeepFloatingPointFlags(const KeepFloatingPointFlags&) = delete;
     KeepFloatingPointFlags& operator=(const KeepFloatingPointFlags&) = delete;
 
   private:
-    std::fenv_t saved_;
+    std::fexcept_t saved_;
 };
 
+// The "C" locale as an object: the process locale may have a decimal comma and must neither
+// decide a conversion nor be changed for one.
 locale_t ClassicLocale() {
     static const locale_t classic = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
     return classic;
 }
 
+// The checked text of a real number, ready for the C library's conversion; nothing when the
+// text is no number in the grammar the options choose.
+std::optional<std::string> RealNumberText(std::string_view text, RealTextOptions options) {
+    std::string copy = options.firstCommaIsPoint ? WithFirstCommaAsPoint(WithoutLeadingBlanks(text))
+                                                 : std::string(WithoutLeadingBlanks(text));
+    if (options.platformFloat) {
+        while (!copy.empty() && copy.back() == ' ') copy.pop_back();
+    }
+    if (!IsRealNumberText(copy, options.platformFloat)) return std::nullopt;
+    return copy;
+}
+
 }  // namespace
 
-std::optional<double> ParseRealText(std::string_view text) {
-    text = SkipLeadingBlanks(text);
-    if (!IsRealNumberText(text)) return std::nullopt;
-    if (text.front() == '+') text.remove_prefix(1);  // from_chars takes a "-" only
+std::string WithFirstCommaAsPoint(std::string_view text) {
+    std::string copy(text);
+    if (const auto comma = copy.find(','); comma != std::string::npos) copy[comma] = '.';
+    return copy;
+}
+
+std::optional<double> ParseRealText(std::string_view text, RealTextOptions options) {
+    const std::optional<std::string> number = RealNumberText(text, options);
+    if (!number) return std::nullopt;
     const KeepFloatingPointFlags keepFlags;
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error == std::errc{} && end == text.data() + text.size()) return value;
-    if (error != std::errc::result_out_of_range) return std::nullopt;
-    // Out of range either way: an overflow is no number, an underflow the nearest value.
-    const std::string copy(text);
     errno = 0;
-    value = strtod_l(copy.c_str(), nullptr, ClassicLocale());
+    const double value = strtod_l(number->c_str(), nullptr, ClassicLocale());
+    if (std::isinf(value)) return std::nullopt;
+    return value;
+}
+
+std::optional<long double> ParseExtendedText(std::string_view text, RealTextOptions options) {
+    const std::optional<std::string> number = RealNumberText(text, options);
+    if (!number) return std::nullopt;
+    const KeepFloatingPointFlags keepFlags;
+    errno = 0;
+    const long double value = strtold_l(number->c_str(), nullptr, ClassicLocale());
     if (std::isinf(value)) return std::nullopt;
     return value;
 }
 
 std::optional<std::int32_t> ParseIntegerText(std::string_view text) {
-    text = SkipLeadingBlanks(text);
+    text = WithoutLeadingBlanks(text);
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         negative = text.front() == '-';
@@ -137,6 +156,10 @@ std::optional<std::int32_t> ParseIntegerText(std::string_view text) {
 
 std::string IntegerConversionErrorText(std::string_view text) {
     return "'" + std::string(text) + "' is not a valid integer value";
+}
+
+std::string RealConversionErrorText(std::string_view text) {
+    return "'" + std::string(text) + "' is not a valid floating point value";
 }
 
 }  // namespace ferrolyt
