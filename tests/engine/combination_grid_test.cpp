@@ -129,6 +129,35 @@ TEST_F(CombineHistogramsTest, IndexBelowTheGridIsRefusedUnderEitherRule) {
     }
 }
 
+// Passing over the empty rows between the first and the last changes no bit of the result, and a
+// refusal is still met at the first pair that has one (it lies in the first row).
+TEST_F(CombineHistogramsTest, MonotoneRowsPassOverEmptyRowsWithTheSameResult) {
+    Histogram gappy;
+    gappy.N = 6;
+    gappy.Min = 0.3;
+    gappy.dx = 0.7;
+    const double p[] = {0.1, 0.0, 0.3, 0.0, 0.0, 0.6};
+    for (int i = 1; i <= gappy.N; ++i) gappy.p[i] = p[i - 1];
+    for (double lower : {-1.0, 11.2}) {
+        const CombinationGrid grid = MakeCombinationGrid(lower, 16.0, 9);
+        const auto index = [&](int i, int k) {
+            return PlaceValue(gappy.Value(i) + b.Value(k), grid);
+        };
+        Probabilities any;
+        Probabilities monotone;
+        const CombineOutcome anyOutcome =
+            CombineHistograms(any, grid.N, gappy, b, OutOfRangeRule::ClampAboveRefuseBelow, index);
+        const CombineOutcome monotoneOutcome =
+            CombineHistograms(monotone, grid.N, gappy, b, OutOfRangeRule::ClampAboveRefuseBelow,
+                              index, RowOrder::Monotone);
+        EXPECT_EQ(any, monotone) << lower;
+        EXPECT_EQ(anyOutcome.status, monotoneOutcome.status) << lower;
+        EXPECT_EQ(anyOutcome.index, monotoneOutcome.index) << lower;
+        EXPECT_EQ(anyOutcome.i, monotoneOutcome.i) << lower;
+        EXPECT_EQ(anyOutcome.k, monotoneOutcome.k) << lower;
+    }
+}
+
 TEST_F(CombineHistogramsTest, FaultInAPairStopsTheLoopAsAnArithmeticFault) {
     const CombinationGrid grid = MakeCombinationGrid(10.5, 13.5, 4);
     volatile double zero = 0.0;

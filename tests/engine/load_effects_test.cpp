@@ -309,6 +309,38 @@ TEST_F(LoadEffectsTest, CyclesForZeroToThreeYears) {
     EXPECT_TRUE(port.Messages().empty());
 }
 
+// The sum of n years goes on from the years formed before; it must not move a bit against a sum
+// formed from year 1, whichever years come in whichever order and when the annual histogram
+// changes in between.
+TEST_F(LoadEffectsTest, CyclesGoOnFromTheYearsBeforeWithTheSameBits) {
+    std::vector<double> p;
+    for (int i = 0; i < 40; ++i) p.push_back((1.0 + 0.3 * i * (39 - i)) / 3.7);
+    const Histogram first = MakeHistogram(0.8e6, 0.013e6, p);
+    p[7] *= 1.5;
+    const Histogram second = MakeHistogram(0.8e6, 0.013e6, p);
+
+    struct Ask {
+        int year;
+        const Histogram* annual;
+    };
+    const Ask asks[] = {{3, &first},   {4, &first},   {9, &first},  {2, &first},
+                        {9, &first},   {12, &first},  {12, &first}, {13, &second},
+                        {40, &second}, {41, &second}, {1, &second}, {5, &second}};
+    for (const Ask& ask : asks) {
+        Slot(kPocKmitSlot) = *ask.annual;
+        ASSERT_TRUE(VypocetNroku(project, markers, YearRequest(std::to_string(ask.year))).formed);
+
+        ScriptedUserPort freshPort;
+        Project fresh(freshPort);
+        fresh.histograms.InputHist[kPocKmitSlot] = *ask.annual;
+        LoadEffectMarkers freshMarkers;
+        ASSERT_TRUE(
+            VypocetNroku(fresh, freshMarkers, YearRequest(std::to_string(ask.year))).formed);
+        EXPECT_EQ(project.histograms.NnHist, fresh.histograms.NnHist) << "year " << ask.year;
+    }
+    EXPECT_TRUE(port.Messages().empty());
+}
+
 TEST_F(LoadEffectsTest, CyclesRefusals) {
     Slot(kPocKmitSlot) = MakeHistogram(1, 1, {0.25, 0.75});
     project.language.czech = false;

@@ -10,11 +10,15 @@
 #include <atomic>
 #include <bit>
 #include <cfenv>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <vector>
 
+#include "engine/NumericalIntegration.h"
 #include "engine/ResistanceHistograms.h"
 #include "model/Inputs.h"
 #include "model/Project.h"
@@ -397,6 +401,92 @@ TEST_F(ResistanceTest, FaultsAreReportedOnceWithTheRoutineTheyAroseIn) {
         EXPECT_TRUE(caseProject.StopFlag) << c.name;
         EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT & ~FE_INEXACT), 0) << c.name;
     }
+}
+
+// A fault in the middle of a loop, after clean integrals on every thread, is met where one thread
+// evaluating in order would have met it: the message names the routine it arose in, once.
+TEST_F(ResistanceTest, OverflowInTheMiddleOfALoopNamesItsRoutine) {
+    auto& inputs = project.histograms.InputHist;
+    inputs[kPoNaTrSlot] = MakeHistogram(1.0, 0.25, {0.25, 0.25, 0.25, 0.25});
+    // a0 lower edges 0.875, 1.125, 1.375, 1.625; the third interval overflows.
+    constexpr double kFaultyA0 = 1.375;
+    const std::string overflow = "P ř e t e č e n í  reálného čísla !\r\n\r\n";
+    struct Case {
+        const char* name;
+        bool aac;
+        double a2;  // the upper bound that overflows with kFaultyA0; 0: any
+        std::string_view routine;
+        std::string procName;
+    };
+    const Case cases[] = {
+        {"R(ad), in the integrand", false, 3.248046875, kIntegrandProcName, "function Vypocet Fx"},
+        {"R(ad), in the method",
+         false,
+         3.248046875,
+         {},
+         "Odolnost Rad (Function Resistance_Rad : Tah)"},
+        {"R(aac), an integral to the capped size", true, 30.0, kCalibrationProcName,
+         "Calibration function Fa "},
+        {"R(aac), any integral", true, 0.0, {}, "Odolnost Raac (Function Resistance_Raac  : Tah)"},
+    };
+    for (const Case& c : cases) {
+        for (int threads : {1, 3}) {
+            ScriptedUserPort casePort;
+            Project caseProject(casePort);
+            caseProject.histograms = project.histograms;
+            for (CacheMark mark :
+                 {CacheMark::MezKlu, CacheMark::Zat, CacheMark::PoNaTr, CacheMark::NejRoz}) {
+                caseProject.SetCacheMark(mark, true);
+            }
+            std::atomic<int> afterTheFault{0};
+            const auto hook = [&](double a1, double a2, CrackGrowthIntegralResult& result) {
+                if (a1 != kFaultyA0 || (c.a2 != 0.0 && a2 != c.a2)) return;
+                ++afterTheFault;
+                std::feraiseexcept(FE_OVERFLOW);
+                result.faultRoutine = c.routine;
+            };
+            ResistanceRequest request = Request(UnitIntegral(hook), threads);
+            std::string label = c.aac ? labelAac : labelAd;
+            const ResistanceOutcome outcome = c.aac ? FormResistanceAac(caseProject, request, label)
+                                                    : FormResistanceAd(caseProject, request, label);
+            EXPECT_FALSE(outcome.formed) << c.name << ", threads " << threads;
+            ASSERT_EQ(casePort.Messages().size(), 1u) << c.name << ", threads " << threads;
+            EXPECT_EQ(casePort.Messages()[0].text, overflow + c.procName)
+                << c.name << ", threads " << threads;
+            EXPECT_GT(afterTheFault.load(), 0);
+            EXPECT_TRUE(caseProject.StopFlag);
+            EXPECT_FALSE(
+                caseProject.IsValid(c.aac ? CacheMark::ResistanceAac : CacheMark::ResistanceAd));
+            EXPECT_EQ(casePort.ProcessEventsCalls(), 3) << c.name << ", threads " << threads;
+            EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT & ~FE_INEXACT), 0) << c.name;
+        }
+    }
+}
+
+// An a0 interval that takes long is broken into stretches, with a look at the interrupt between
+// them, so that the person is answered in time even when a single interval takes minutes.
+TEST_F(ResistanceTest, LongIntervalLooksForTheInterruptBetweenItsStretches) {
+    project.histograms.InputHist[kPoNaTrSlot] = MakeHistogram(1.0, 0.5, {1.0});
+    project.histograms.InputHist[kNejRozSlot] =
+        MakeHistogram(3.0, 0.25, {0.125, 0.125, 0.25, 0.25, 0.25});
+    std::atomic<int> integrals{0};
+    const auto slow = [&](double, double, CrackGrowthIntegralResult&) {
+        ++integrals;
+        std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    };
+    port.OnProcessEvents([&](int call) {
+        if (call == 3) project.BreakFlag = true;
+    });
+    ResistanceRequest request = Request(UnitIntegral(slow), 1);
+    request.evaluationsPerIntegral = std::int64_t{1} << 30;  // every integral a stretch of its own
+    EXPECT_FALSE(FormResistanceAd(project, request, labelAd).formed);
+
+    // Corners 4; the first look before integral 1, then one after each: after integral 2 the
+    // interrupt is set, integral 3 is placed and the loop ends.
+    EXPECT_EQ(port.ProcessEventsCalls(), 3);
+    EXPECT_EQ(integrals.load(), 4 + 3);
+    EXPECT_TRUE(project.StopFlag);
+    EXPECT_FALSE(project.BreakFlag);
 }
 
 TEST_F(ResistanceTest, PlacementFaultNamesTheStep) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <concepts>
+#include <cstdint>
 #include <numbers>
 #include <string_view>
 #include <type_traits>
@@ -98,6 +99,10 @@ IntegrationResult Integrate(IntegrandRef f, double x0, double x1,
 // The same for the crack-growth integrand, with the integrand inlined into the method.
 IntegrationResult Integrate(const CrackGrowthIntegrand& f, double x0, double x1,
                             const IntegrationSettings& settings);
+
+// About how many integrand evaluations one integral of `settings` costs: exact for the fixed
+// rules, a round guess for the adaptive method, whose cost depends on the integrand.
+std::int64_t IntegrandEvaluationsPerIntegral(const IntegrationSettings& settings);
 
 // ---- reporting an integral that did not complete ----
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -48,6 +49,9 @@ struct ResistanceRequest {
     std::string methodName;     // the chosen method as the method list names it
     // The crack-growth integral by the chosen method; one is made for every thread.
     CrackGrowthIntegralFactory integral;
+    // About how many integrand evaluations one integral costs; the loops size the stretches of
+    // work between two looks at the person's interrupt by it.
+    std::int64_t evaluationsPerIntegral = 1;
 
     int threads = 0;                         // threads of the histogram loops; 0: one per core
     ResistanceProgress* progress = nullptr;  // the progress table, when someone shows it

@@ -1,6 +1,8 @@
 #include "engine/EventProbabilities.h"
 
 #include <algorithm>
+#include <cfenv>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -29,6 +31,53 @@ void RefuseMargin(Project& project, std::int64_t k) {
     project.BreakFlag = false;
 }
 
+// The placement of the margin: CombineHistograms with its rows in order (RowOrder::Monotone) and
+// the clamp above, refusal below, at index ((r − offset) − (j − 1)·Sn.dx)/dx + 1. While
+// consecutive pairs land in one interval its sum stays in a register: the same additions in the
+// same order, without a store and a load between two of them. Two margins of up to 256 × 256
+// pairs are the largest part of a year's work.
+CombineOutcome PlaceDifferences(Probabilities& out, int n, const Histogram& r, const Histogram& sn,
+                                double offset, double dx) {
+    const auto indexOf = [&](int i, int j) {
+        return RoundHalfToEven(((r.Value(i) - offset) - static_cast<double>(j - 1) * sn.dx) / dx) +
+               1;
+    };
+    const auto firstFaultOfRow = [&](int i, std::fexcept_t rowStart) -> CombineOutcome {
+        std::fesetexceptflag(&rowStart, FE_ALL_EXCEPT);
+        for (int j = 1; j <= sn.N; ++j) {
+            const std::int64_t k = indexOf(i, j);
+            if (ArithmeticFaultPending()) return {CombineOutcome::Status::ArithmeticFault, k, i, j};
+        }
+        return {CombineOutcome::Status::ArithmeticFault, 0, i, sn.N};
+    };
+    out.fill(0.0);
+    for (int i = 1; i <= r.N; ++i) {
+        if (i > 1 && i < r.N && r.p[i] == 0.0) continue;
+        std::fexcept_t rowStart{};
+        std::fegetexceptflag(&rowStart, FE_ALL_EXCEPT);
+        int interval = 0;  // the interval whose sum is held, 0 for none
+        double sum = 0.0;
+        for (int j = 1; j <= sn.N; ++j) {
+            std::int64_t k = indexOf(i, j);
+            if (k > n) k = n;
+            if (k < 1) {
+                if (interval != 0) out[interval] = sum;
+                if (ArithmeticFaultPending()) return firstFaultOfRow(i, rowStart);
+                return {CombineOutcome::Status::IndexOutOfRange, k, i, j};
+            }
+            if (k != interval) {
+                if (interval != 0) out[interval] = sum;
+                interval = static_cast<int>(k);
+                sum = out[interval];
+            }
+            sum += r.p[i] * sn.p[j];
+        }
+        if (interval != 0) out[interval] = sum;
+        if (ArithmeticFaultPending()) return firstFaultOfRow(i, rowStart);
+    }
+    return {};
+}
+
 }  // namespace
 
 int ResR_m_Sn(Project& project, int index, const MarginRequest& request) {
@@ -52,15 +101,10 @@ int ResR_m_Sn(Project& project, int index, const MarginRequest& request) {
         margin.Range = grid.Range;
 
         // r − t − Min, grouped as ((r − (Sn.Min + Min)) − (j − 1)·Sn.dx) so that the values land
-        // in the same intervals as always.
-        const double offset = sn.Min + grid.Min;
-        const CombineOutcome outcome = CombineHistograms(
-            margin.p, grid.N, r, sn, OutOfRangeRule::ClampAboveRefuseBelow, [&](int i, int j) {
-                const double value = r.Value(i);
-                return RoundHalfToEven(((value - offset) - static_cast<double>(j - 1) * sn.dx) /
-                                       grid.dx) +
-                       1;
-            });
+        // in the same intervals as always. Every step of it rounds monotonically in r, and r in
+        // i, so the rows are in order (R(aac) has many empty ones).
+        const CombineOutcome outcome =
+            PlaceDifferences(margin.p, grid.N, r, sn, sn.Min + grid.Min, grid.dx);
         if (outcome.status == CombineOutcome::Status::ArithmeticFault) return;
         if (outcome.status == CombineOutcome::Status::IndexOutOfRange) {
             RefuseMargin(project, outcome.index);

@@ -31,7 +31,7 @@ struct CycleSum {
 
 // Combines the yearly counts of stress ranges into Nn for year n, in NnHist. Returns early with
 // done false and years 0 when a fault flag is up.
-CycleSum FormCycleCount(HistogramStore& store, int n) {
+CycleSum FormCycleCount(HistogramStore& store, RunningCycleSum& kept, int n) {
     Histogram& nn = store.NnHist;
     const Histogram annual = store.InputHist[kPocKmitSlot];
     const double lowerA = annual.LowerEdge();
@@ -42,9 +42,15 @@ CycleSum FormCycleCount(HistogramStore& store, int n) {
     // annual histogram adds the lower edge of each of its intervals.
     Histogram running = annual;
     running.Min = lowerA;
-
     CombinationGrid grid;
-    for (int k = 2; k <= n; ++k) {
+    int firstYear = 2;
+    if (kept.Continues(annual, n)) {
+        running = kept.running;
+        grid = kept.grid;
+        firstYear = kept.years + 1;
+    }
+
+    for (int k = firstYear; k <= n; ++k) {
         nn.p.fill(0.0);
         const double lower = k * lowerA - running.dx / 2 - dxA / 2;
         const double upper = k * upperA + running.dx / 2 + dxA / 2;
@@ -72,6 +78,14 @@ CycleSum FormCycleCount(HistogramStore& store, int n) {
         running.Min = grid.Min;
         running.dx = grid.dx;
         running.N = grid.N;
+    }
+    if (n >= 2) {
+        // The sum's last year left its probabilities in both.
+        nn.p = running.p;
+        kept.annual = annual;
+        kept.years = n;
+        kept.running = running;
+        kept.grid = grid;
     }
 
     if (n <= 1) {
@@ -115,7 +129,7 @@ LoadEffectOutcome VypocetNroku(Project& project, LoadEffectMarkers& markers,
         project.ProcName = CycleCountLabel(project.language) + " (procedure VypocetNroku)";
         project.histograms.NnHist.p.fill(0.0);
         if (request.startYearEmpty) return;
-        sum = FormCycleCount(project.histograms, *year);
+        sum = FormCycleCount(project.histograms, project.runningCycleSum, *year);
     });
     if (!faultless || request.startYearEmpty) return {};
     if (!sum.done) {

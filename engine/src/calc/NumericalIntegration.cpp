@@ -204,6 +204,26 @@ IntegrationResult Integrate(const CrackGrowthIntegrand& f, double x0, double x1,
     return IntegrateBy(f, x0, x1, settings);
 }
 
+std::int64_t IntegrandEvaluationsPerIntegral(const IntegrationSettings& settings) {
+    // What an adaptive integral of the crack-growth law typically takes, with room to spare.
+    constexpr std::int64_t kAdaptiveGuess = 4096;
+    switch (settings.method) {
+        case IntegrationMethod::Trapezoid:
+        case IntegrationMethod::Simpson:
+            return std::max<std::int64_t>(settings.subintervals, 1) + 1;
+        case IntegrationMethod::Romberg: {
+            const int levels =
+                std::clamp<std::int32_t>(settings.rombergLevels, 1, kMaxRombergLevels);
+            return (std::int64_t{1} << (levels - 1)) + 1;
+        }
+        case IntegrationMethod::Adaptive:
+            return kAdaptiveGuess;
+        case IntegrationMethod::GaussFivePoint:
+            break;
+    }
+    return 3 * static_cast<std::int64_t>(kGaussNodes.size());
+}
+
 std::string_view LocateIntegrationFault(const CrackGrowthIntegrand& f, double x0, double x1,
                                         const IntegrationSettings& settings) {
     std::fexcept_t callersFlags{};

@@ -81,7 +81,11 @@ void ParallelEvaluation::WorkerLoop(int participant) {
             if (stopping_) return;
             seen = generation_;
         }
-        RunBlocks(participant);
+        {
+            // Every participant starts a job with its fault flags down, as the tasks expect.
+            FloatingPointFlagScope ownFlags;
+            RunBlocks(participant);
+        }
         bool last = false;
         {
             std::lock_guard lock(mutex_);

@@ -22,8 +22,9 @@ int ResolveThreadCount(int requested);
 // filled it, so the caller can consume the results in its own order and get the same bits as a
 // single thread would.
 //
-// The calling thread's floating-point flags are saved around its share of the work and restored
-// afterwards; an evaluation that wants to know what it raised clears and tests the flags itself.
+// Every participant starts its share of a job with its floating-point flags cleared; the calling
+// thread's own flags are saved around its share and restored afterwards. A task that wants to
+// know what it raised tests the flags itself, and leaves them down for the next one.
 class ParallelEvaluation {
   public:
     // Task of one evaluation: (participant 0..Participants() - 1, index). It must not throw.

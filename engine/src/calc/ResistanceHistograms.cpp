@@ -20,6 +20,23 @@ std::string MethodText(const ResistanceRequest& request) {
     return request.methodHeading + " : " + request.methodName + "\r\n";
 }
 
+// An integral that the combinations of an a0 interval share, evaluated ahead of them.
+struct RepeatedIntegral {
+    double a2 = 0.0;
+    CrackGrowthIntegralResult result;
+    bool clean = false;  // completed without a fault, an exception or giving up
+};
+
+RepeatedIntegral EvaluateOnce(const CrackGrowthIntegral& integral, double a1, double a2) {
+    RepeatedIntegral once;
+    once.a2 = a2;
+    ResistanceEvaluation evaluation;
+    EvaluateGuarded(evaluation, [&] { return integral(a1, a2); });
+    once.clean = !evaluation.error && evaluation.faultFlags == 0 && !evaluation.result.stopped;
+    once.result = evaluation.result;
+    return once;
+}
+
 }  // namespace
 
 bool ResVypRad(Project& project, const ResistanceRequest& request, const ResistanceGrid& grid,
@@ -37,10 +54,12 @@ bool ResVypRad(Project& project, const ResistanceRequest& request, const Resista
                          ResistanceEvaluation& slot) {
         const double a0 = LowerEdgeValue(a0Hist, i);
         const double ad = LowerEdgeValue(adHist, static_cast<int>(inner) + 1);
-        EvaluateGuarded(slot, [&] { return Resistance_Rad(integral, a0, ad); });
+        EvaluateWatched(slot, [&] { return Resistance_Rad(integral, a0, ad); });
     };
-    sweep.probability = [&](int i, std::size_t inner) {
-        return a0Hist.p[i] * adHist.p[static_cast<int>(inner) + 1];
+    sweep.probabilities = [&](int i, std::vector<double>& probabilities) {
+        for (int j = 1; j <= adHist.N; ++j) {
+            probabilities[static_cast<std::size_t>(j - 1)] = a0Hist.p[i] * adHist.p[j];
+        }
     };
     sweep.indexErrorText = [&](int i, std::size_t inner, std::int64_t k, double r) {
         const double a0 = LowerEdgeValue(a0Hist, i);
@@ -83,8 +102,20 @@ bool ResVypRaac(Project& project, const ResistanceRequest& request, const Resist
         factor.faultFlags = std::fetestexcept(kReportedFloatingPointFaults);
     }
 
+    // Where the critical size is capped (small loads) or falls back to a0 (large loads), every
+    // combination of an a0 interval integrates over the same bounds: each such integral is
+    // evaluated once per a0 interval, and only when it completed cleanly, so that a fault is still
+    // met where a single evaluation would have met it.
+    std::vector<RepeatedIntegral> repeated;
     ResistanceSweep sweep;
     sweep.slot = kResistanceAacSlot;
+    sweep.beginOuter = [&](const CrackGrowthIntegral& integral, int i) {
+        const double a0 = LowerEdgeValue(a0Hist, i);
+        repeated.clear();
+        for (double a2 : {0.3 * request.section.height, a0}) {
+            repeated.push_back(EvaluateOnce(integral, a0, a2));
+        }
+    };
     sweep.innerCount = static_cast<std::size_t>(fyHist.N) * loadCount;
     sweep.progressStep = "Start : R(aac)";
     sweep.captionOpening = " ( ";
@@ -101,15 +132,30 @@ bool ResVypRaac(Project& project, const ResistanceRequest& request, const Resist
         }
         const double a0 = LowerEdgeValue(a0Hist, i);
         const double load = LowerEdgeValue(loadHist, static_cast<int>(inner % loadCount) + 1);
-        EvaluateGuarded(
+        const double aac = CriticalCrackSize(request.section, factor.q, a0, load);
+        if (ArithmeticFaultPending()) {
+            // The critical size is formed again below, where a fault of its own belongs.
+            std::feclearexcept(FE_ALL_EXCEPT);
+        } else {
+            for (const RepeatedIntegral& known : repeated) {
+                if (known.clean && known.a2 == aac) {
+                    slot.result = known.result;
+                    slot.error = nullptr;
+                    slot.faultFlags = 0;
+                    return;
+                }
+            }
+        }
+        EvaluateWatched(
             slot, [&] { return Resistance_Raac(integral, request.section, factor.q, a0, load); });
     };
-    sweep.probability = [&](int i, std::size_t inner) {
-        const int j = static_cast<int>(inner / loadCount) + 1;
-        const int k = static_cast<int>(inner % loadCount) + 1;
+    sweep.probabilities = [&](int i, std::vector<double>& probabilities) {
         const double pa = a0Hist.p[i];
-        const double paf = pa * fyHist.p[j];
-        return paf * loadHist.p[k];
+        std::size_t inner = 0;
+        for (int j = 1; j <= fyHist.N; ++j) {
+            const double paf = pa * fyHist.p[j];
+            for (int k = 1; k <= loadHist.N; ++k) probabilities[inner++] = paf * loadHist.p[k];
+        }
     };
     sweep.indexErrorText = [&](int i, std::size_t inner, std::int64_t k, double r) {
         const double a0 = LowerEdgeValue(a0Hist, i);

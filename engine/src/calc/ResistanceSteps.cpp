@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/InputChecks.h"
+#include "engine/NumericalIntegration.h"
 #include "engine/ResistanceHistograms.h"
 
 namespace ferrolyt {
@@ -57,6 +58,7 @@ ResistanceRequest MakeResistanceRequest(const Project& project, std::string load
     const double m = ParseRealText(inputs.exponentText).value_or(inputs.exponent);
     request.integral = MakeCrackGrowthIntegral(inputs.loadType, inputs.height, inputs.span, m,
                                                project.integration);
+    request.evaluationsPerIntegral = IntegrandEvaluationsPerIntegral(project.integration);
     return request;
 }
 

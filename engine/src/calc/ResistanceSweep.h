@@ -10,6 +10,7 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/ResistanceFunctions.h"
 #include "engine/ResistanceHistograms.h"
@@ -41,6 +42,26 @@ void EvaluateGuarded(ResistanceEvaluation& slot, Evaluate&& evaluate) {
     slot.faultFlags = std::fetestexcept(kReportedFloatingPointFaults);
 }
 
+// The same result as EvaluateGuarded at a fraction of its cost, for the hot loops: saving,
+// clearing and restoring the flags costs more than a short integral. The thread's fault flags must
+// be down on entry and are down again on return. An evaluation that raised a fault or threw is
+// run once more under EvaluateGuarded, so its slot reads exactly as that would have left it;
+// evaluations are pure, so the second run repeats the first.
+template <class Evaluate>
+void EvaluateWatched(ResistanceEvaluation& slot, Evaluate&& evaluate) {
+    try {
+        slot.result = evaluate();
+        if (!ArithmeticFaultPending()) {
+            slot.error = nullptr;
+            slot.faultFlags = 0;
+            return;
+        }
+    } catch (...) {
+    }
+    std::feclearexcept(FE_ALL_EXCEPT);
+    EvaluateGuarded(slot, evaluate);
+}
+
 // Takes an evaluation over on the calling thread, in the order a single thread would have made it.
 // A fault is raised again here with ProcName naming where it arose (the step reports it), an
 // escaped exception is rethrown, a method that gave up shows its error box and sets StopFlag.
@@ -60,12 +81,16 @@ struct ResistanceSweep {
     std::string progressStep;    // "Start : R(ad)"
     std::string captionOpening;  // put between the label caption and the total time
     std::string functionProcName;
-    // Evaluates combination `inner` of a0 interval i with the thread's own integral.
+    // Called on the calling thread before the evaluations of a0 interval i, with the flags of
+    // the step down; may compute what the evaluations of i share. Optional.
+    std::function<void(const CrackGrowthIntegral& integral, int i)> beginOuter;
+    // Evaluates combination `inner` of a0 interval i with the thread's own integral, by
+    // EvaluateWatched (the thread's flags are down).
     std::function<void(const CrackGrowthIntegral& integral, int i, std::size_t inner,
                        ResistanceEvaluation& slot)>
         evaluate;
-    // The probability placed for combination `inner` of a0 interval i.
-    std::function<double(int i, std::size_t inner)> probability;
+    // The probabilities placed for the combinations of a0 interval i, by `inner`.
+    std::function<void(int i, std::vector<double>& probabilities)> probabilities;
     // The text of the error box for an index k below the grid.
     std::function<std::string(int i, std::size_t inner, std::int64_t k, double r)> indexErrorText;
 };

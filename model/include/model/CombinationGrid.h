@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cfenv>
 #include <cstdint>
 
 #include "model/ArithmeticFaults.h"
@@ -35,6 +36,13 @@ enum class OutOfRangeRule {
     ClampAboveRefuseBelow  // above N counts in interval N; below 1 stops the combination
 };
 
+// How the index of a pair (i, k) moves with i. With Monotone (the caller's formula guarantees that
+// for every k the index never decreases, or never increases, as i grows) the indices of a row lie
+// between those of the first and the last row, so a row between them can neither be refused nor
+// raise a fault that those two would not; a row of A with probability 0 there adds nothing either
+// and is passed over.
+enum class RowOrder { Any, Monotone };
+
 struct CombineOutcome {
     enum class Status {
         Done,
@@ -51,21 +59,37 @@ struct CombineOutcome {
 // clearing all 256 positions of out. indexOf(i, k) computes the pair's value with the caller's own
 // formula and places it, usually with PlaceValue. The loop stops at the first index its rule
 // refuses, and at the first pair whose evaluation raised a reported fault flag (the fault then
-// ends the step, as it would have stopped the evaluation). out must not be an operand's array.
+// ends the step, as it would have stopped the evaluation; what out holds then is of no account).
+// out must not be an operand's array.
 template <class IndexOf>
 CombineOutcome CombineHistograms(Probabilities& out, int n, const Histogram& a, const Histogram& b,
-                                 OutOfRangeRule rule, IndexOf&& indexOf) {
+                                 OutOfRangeRule rule, IndexOf&& indexOf,
+                                 RowOrder order = RowOrder::Any) {
+    // The flags are sticky, so they are read once per row and before an index is refused; when
+    // one is up, the row is gone through again without placing to find the pair that raised it.
+    const auto firstFaultOfRow = [&](int i, std::fexcept_t rowStart) -> CombineOutcome {
+        std::fesetexceptflag(&rowStart, FE_ALL_EXCEPT);
+        for (int k = 1; k <= b.N; ++k) {
+            const std::int64_t j = indexOf(i, k);
+            if (ArithmeticFaultPending()) return {CombineOutcome::Status::ArithmeticFault, j, i, k};
+        }
+        return {CombineOutcome::Status::ArithmeticFault, 0, i, b.N};
+    };
     out.fill(0.0);
     for (int i = 1; i <= a.N; ++i) {
+        if (order == RowOrder::Monotone && i > 1 && i < a.N && a.p[i] == 0.0) continue;
+        std::fexcept_t rowStart{};
+        std::fegetexceptflag(&rowStart, FE_ALL_EXCEPT);
         for (int k = 1; k <= b.N; ++k) {
             std::int64_t j = indexOf(i, k);
-            if (ArithmeticFaultPending()) {
-                return {CombineOutcome::Status::ArithmeticFault, j, i, k};
-            }
             if (j > n && rule == OutOfRangeRule::ClampAboveRefuseBelow) j = n;
-            if (j < 1 || j > n) return {CombineOutcome::Status::IndexOutOfRange, j, i, k};
+            if (j < 1 || j > n) {
+                if (ArithmeticFaultPending()) return firstFaultOfRow(i, rowStart);
+                return {CombineOutcome::Status::IndexOutOfRange, j, i, k};
+            }
             out[static_cast<int>(j)] += a.p[i] * b.p[k];
         }
+        if (ArithmeticFaultPending()) return firstFaultOfRow(i, rowStart);
     }
     return {};
 }

@@ -14,6 +14,7 @@
 #include "model/ResultsTable.h"
 #include "model/RunDisplay.h"
 #include "model/RunState.h"
+#include "model/RunningCycleSum.h"
 #include "model/UserPort.h"
 #include "texts/Language.h"
 
@@ -49,6 +50,7 @@ class Project {
     // ---- histograms and results ----
     HistogramStore histograms;
     LoadEffectMarkers loadEffects;       // which of ΔS^m, Nn and Sn have been formed
+    RunningCycleSum runningCycleSum;     // the Nn step's sum of the years it formed last
     int CurrentQuantity = kPocKmitSlot;  // the input slot (2..6) being bound to its histogram
     ResultsTable results;
     RunState run;                // the calculation run: its years, headings and computed years
