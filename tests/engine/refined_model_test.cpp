@@ -218,21 +218,22 @@ TEST(AccuracyCheck, RefinedRunIsCheckedAgainstHalfTheIntervals) {
     EXPECT_EQ(check->intervals, 64);
     EXPECT_EQ(check->comparisonIntervals, 32);
     EXPECT_EQ(check->firstYear, 35);
-    EXPECT_NEAR(check->comparisonFailure, check->failure, 0.03 * check->failure);
+    EXPECT_NEAR(check->comparisonFailure, check->failure, 0.01 * check->failure);
     const std::string csv = AccuracyCheckCsv(*check);
     EXPECT_EQ(csv.substr(0, csv.find('\n')), "year,F,F_check");
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 82);
 }
 
-TEST(RefinedComputation, MergingPairsKeepsTheMassWhereItIs) {
-    const DiscreteQuantity merged =
-        MergePairs({{1.0, 2.0, 3.0, 4.0, 5.0}, {0.1, 0.3, 0.2, 0.2, 0.2}});
-    ASSERT_EQ(merged.values.size(), 3u);
-    EXPECT_DOUBLE_EQ(merged.values[0], 1.75);
-    EXPECT_DOUBLE_EQ(merged.weights[0], 0.4);
-    EXPECT_DOUBLE_EQ(merged.values[1], 3.5);
-    EXPECT_DOUBLE_EQ(merged.values[2], 5.0);
-    EXPECT_DOUBLE_EQ(merged.weights[2], 0.2);
+TEST(RefinedComputation, CoarserTwinKeepsEveryOtherInterval) {
+    const DiscreteQuantity twin =
+        EveryOtherInterval({{1.0, 2.0, 3.0, 4.0, 5.0}, {0.1, 0.3, 0.2, 0.2, 0.2}});
+    ASSERT_EQ(twin.values, (std::vector<double>{1.0, 3.0, 5.0}));
+    EXPECT_DOUBLE_EQ(twin.weights[0], 0.2);
+    EXPECT_DOUBLE_EQ(twin.weights[1], 0.4);
+    EXPECT_DOUBLE_EQ(twin.weights[2], 0.4);
+    // All the probability in the other intervals: no twin, the quantity stays.
+    const DiscreteQuantity spikes{{1.0, 2.0}, {0.0, 1.0}};
+    EXPECT_EQ(EveryOtherInterval(spikes).values.size(), 2u);
 }
 
 TEST(RefinedComputation, RefusesInputsWithoutMeaningAndSaysWhich) {

@@ -10,8 +10,9 @@ namespace ferrolyt {
 
 // How far the answer of a run is from converged. A classic run is set beside the refined
 // computation of the same inputs (which converges and costs a small part of the classic run); a
-// refined run beside itself on half as many intervals of every input except the annual counts
-// (the refined answer moves by about a quarter of that difference when the count doubles).
+// refined run beside itself on half as many intervals (every other one) of every input but the
+// annual counts: what the answer still moves when the count is halved bounds what it would move
+// when the count is doubled.
 struct AccuracyCheck {
     enum class Comparison {
         ClassicAgainstRefined,

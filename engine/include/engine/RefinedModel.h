@@ -72,9 +72,11 @@ class RefinedModel {
     std::unique_ptr<Impl> impl_;
 };
 
-// The same quantity on half as many intervals: neighbouring pairs merged, each pair's value its
-// mean weighted by probability. The coarser twin of a computation shows how far its answer still
-// moves with the interval count.
-DiscreteQuantity MergePairs(const DiscreteQuantity& quantity);
+// The same quantity on half as many intervals: every other interval (the first, third, ...), their
+// probabilities scaled to a sum of 1. A histogram of a density samples it at its interval values,
+// and so does this one at twice the step, as a histogram of half the count would; merging
+// neighbours instead would shrink the spread by a quarter of a width and overstate the change.
+// The coarser twin of a computation shows how far its answer still moves with the interval count.
+DiscreteQuantity EveryOtherInterval(const DiscreteQuantity& quantity);
 
 }  // namespace ferrolyt

@@ -15,7 +15,7 @@ RefinedInputs RefinedInputsOf(const Project& project);
 // The same inputs with every quantity but the annual counts on half as many intervals.
 RefinedInputs CoarserTwin(const RefinedInputs& inputs);
 
-// The largest interval count among the five inputs.
+// The largest interval count of the inputs the coarser twin halves (all but the annual counts).
 int IntervalCountOf(const RefinedInputs& inputs);
 
 }  // namespace ferrolyt

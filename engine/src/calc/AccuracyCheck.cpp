@@ -36,24 +36,30 @@ std::optional<int> AccuracyCheck::FirstInspectionShift() const {
 std::string AccuracyCheckText(const AccuracyCheck& check, const Language& language) {
     const bool czech = language.czech;
     const bool classic = check.comparison == AccuracyCheck::Comparison::ClassicAgainstRefined;
+    // A single year (step 0) has no first inspection to compare, only its p(F).
+    const bool inspected = check.step >= 1;
     std::string other;
     std::string text;
     if (classic) {
         other = czech ? "zpřesněný výpočet" : "refined";
-        text = czech ? "Kontrola přesnosti, klasický proti zpřesněnému výpočtu: první prohlídka "
-                     : "Accuracy check, classic against refined computation: first inspection ";
+        text = czech ? "Kontrola přesnosti, klasický proti zpřesněnému výpočtu: "
+                     : "Accuracy check, classic against refined computation: ";
     } else {
         other = std::to_string(check.comparisonIntervals) + (czech ? " intervalů" : " intervals");
-        text =
-            czech ? "Kontrola přesnosti, " + std::to_string(check.intervals) + " proti " +
-                        std::to_string(check.comparisonIntervals) + " intervalům: první prohlídka "
-                  : "Accuracy check, " + std::to_string(check.intervals) + " against " +
-                        std::to_string(check.comparisonIntervals) + " intervals: first inspection ";
+        text = czech ? "Kontrola přesnosti, " + std::to_string(check.intervals) + " proti " +
+                           std::to_string(check.comparisonIntervals) + " intervalům: "
+                     : "Accuracy check, " + std::to_string(check.intervals) + " against " +
+                           std::to_string(check.comparisonIntervals) + " intervals: ";
     }
-    text += Bracket(check.firstYear, check.step, czech) + ", " + other + " " +
-            Bracket(check.comparisonFirstYear, check.step, czech) + "; p(F) " +
-            (czech ? "v roce " : "in year ") + std::to_string(check.comparedYear) + ": " +
-            Number(check.failure) + ", " + other + " " + Number(check.comparisonFailure) + ".";
+    if (inspected) {
+        text += (czech ? "první prohlídka " : "first inspection ") +
+                Bracket(check.firstYear, check.step, czech) + ", " + other + " " +
+                Bracket(check.comparisonFirstYear, check.step, czech) + "; ";
+    }
+    text += std::string("p(F) ") + (czech ? "v roce " : "in year ") +
+            std::to_string(check.comparedYear) + ": " + Number(check.failure) + ", " + other + " " +
+            Number(check.comparisonFailure) + ".";
+    if (!inspected) return text;
 
     const std::optional<int> shift = check.FirstInspectionShift();
     if (classic) {

@@ -109,7 +109,9 @@ std::unique_ptr<RefinedModel> RefinedModel::Make(const RefinedInputs& in, int la
     const double highest = last * (counts.back() + step / 2);
     const double spread =
         sums.AnnualDeviation() / (std::sqrt(last) * std::max(sums.AnnualMean(), lowest));
-    const double width = std::max(spread, 1e-9) / kBinsPerSpread;
+    // Nn with (almost) no spread, as from a single annual count, still gets bins of a relative
+    // 1e-5, which bounds their number.
+    const double width = std::max(spread / kBinsPerSpread, 1e-5);
     auto impl = std::make_unique<Impl>(lastYear, std::move(sums), lowest, highest, width);
 
     // Crack sizes where the integral is needed: every a0 and ad, the cap 0.3·h and every critical
@@ -202,23 +204,18 @@ RefinedEvents RefinedModel::Year(int year) {
     return events;
 }
 
-DiscreteQuantity MergePairs(const DiscreteQuantity& quantity) {
-    DiscreteQuantity merged;
+DiscreteQuantity EveryOtherInterval(const DiscreteQuantity& quantity) {
+    DiscreteQuantity kept;
+    double sum = 0.0;
     for (std::size_t i = 0; i < quantity.values.size(); i += 2) {
-        double weight = quantity.weights[i];
-        double moment = weight * quantity.values[i];
-        double plain = quantity.values[i];
-        int count = 1;
-        if (i + 1 < quantity.values.size()) {
-            weight += quantity.weights[i + 1];
-            moment += quantity.weights[i + 1] * quantity.values[i + 1];
-            plain += quantity.values[i + 1];
-            ++count;
-        }
-        merged.values.push_back(weight > 0 ? moment / weight : plain / count);
-        merged.weights.push_back(weight);
+        kept.values.push_back(quantity.values[i]);
+        kept.weights.push_back(quantity.weights[i]);
+        sum += quantity.weights[i];
     }
-    return merged;
+    // A quantity whose probability lies only in the other intervals has no such twin.
+    if (!(sum > 0)) return quantity;
+    for (double& weight : kept.weights) weight /= sum;
+    return kept;
 }
 
 }  // namespace ferrolyt

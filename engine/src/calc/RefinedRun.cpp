@@ -58,18 +58,17 @@ RefinedInputs RefinedInputsOf(const Project& project) {
 
 RefinedInputs CoarserTwin(const RefinedInputs& inputs) {
     RefinedInputs twin = inputs;
-    twin.yieldStrength = MergePairs(inputs.yieldStrength);
-    twin.load = MergePairs(inputs.load);
-    twin.initialCrack = MergePairs(inputs.initialCrack);
-    twin.detectableCrack = MergePairs(inputs.detectableCrack);
+    twin.yieldStrength = EveryOtherInterval(inputs.yieldStrength);
+    twin.load = EveryOtherInterval(inputs.load);
+    twin.initialCrack = EveryOtherInterval(inputs.initialCrack);
+    twin.detectableCrack = EveryOtherInterval(inputs.detectableCrack);
     return twin;
 }
 
 int IntervalCountOf(const RefinedInputs& inputs) {
     std::size_t count = 0;
     for (const DiscreteQuantity* quantity :
-         {&inputs.annualCycles, &inputs.yieldStrength, &inputs.load, &inputs.initialCrack,
-          &inputs.detectableCrack}) {
+         {&inputs.yieldStrength, &inputs.load, &inputs.initialCrack, &inputs.detectableCrack}) {
         count = std::max(count, quantity->values.size());
     }
     return static_cast<int>(count);
@@ -116,7 +115,8 @@ void CheckAccuracy(RunContext& run) {
 
     AccuracyCheck check;
     check.designProbability = state.designProbability;
-    check.step = std::max(state.step, 1);
+    // A single year (step 0) has no first-inspection search to compare.
+    check.step = state.step;
     std::vector<double> runFailure;
     std::vector<double> comparisonFailure;
     for (int year : years) runFailure.push_back(project.results.At(0, ResultsTable::kF, year));
@@ -144,7 +144,7 @@ void CheckAccuracy(RunContext& run) {
     if (comparisonFailure.size() != years.size()) return;
 
     const double pd = state.designProbability;
-    if (pd > 0) {
+    if (pd > 0 && state.step >= 1) {
         check.firstYear = FirstReaching(years, runFailure, pd);
         check.comparisonFirstYear = FirstReaching(years, comparisonFailure, pd);
     }
