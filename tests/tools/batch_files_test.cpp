@@ -55,7 +55,9 @@ TEST(BatchRun, SavedProjectOpensToTheSameResults) {
     const Outcome save =
         RunBatch(Join({"run", "--save-project", project, "--csv", first}, kShortStudy));
     ASSERT_EQ(save.status, 0) << save.err;
-    EXPECT_TRUE(save.err.ends_with("written: " + project.string() + "\n")) << save.err;
+    // The note on the file, then the accuracy check that ends every run.
+    EXPECT_TRUE(Contains(save.err, "\nwritten: " + project.string() + "\nAccuracy check, "))
+        << save.err;
     const std::string saved = ReadFile(project);
 
     // The years, the method, C and the histograms come back from the file alone. Saving over the

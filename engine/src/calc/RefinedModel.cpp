@@ -21,7 +21,7 @@ using refined::CycleCountSums;
 using refined::ThresholdDistribution;
 
 // Bins per relative standard deviation of the last year's Nn (see ThresholdDistribution).
-constexpr double kBinsPerSpread = 128;
+constexpr double kBinsPerSpread = 32;
 
 bool Fail(RefinedModelError* error, std::string text) {
     if (error) error->text = std::move(text);

@@ -2,32 +2,45 @@
 #include "RefinedThresholds.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace ferrolyt::refined {
 namespace {
 
 // A bound on the bins, so that a pathological spread of the inputs costs memory, not the machine.
-constexpr double kMostBins = 4'000'000;
+constexpr std::uint64_t kMostBins = 4'000'000;
+// The bit pattern of a positive double grows with its value by 2^52 per octave, almost linearly
+// within an octave: its top bits are a logarithm that costs no call of log.
+constexpr int kMantissaBits = 52;
+
+std::uint64_t Bits(double value) {
+    return std::bit_cast<std::uint64_t>(value);
+}
 
 }  // namespace
 
 ThresholdDistribution::ThresholdDistribution(double lowest, double highest, double relativeWidth)
     : lowest_(lowest), highest_(highest) {
     const double floor = lowest > 0 ? lowest : highest * 1e-12;
-    logLowest_ = std::log(floor);
-    const double span = std::max(std::log(highest) - logLowest_, relativeWidth);
-    const double bins = std::min(std::ceil(span / relativeWidth), kMostBins);
-    binsPerLog_ = bins / span;
-    const auto count = static_cast<std::size_t>(bins) + 1;
+    floorBits_ = Bits(floor);
+    // 2^k bins per octave make every bin at most 2^-k wide relative to its values.
+    const int perOctave =
+        std::clamp(static_cast<int>(std::ceil(-std::log2(relativeWidth))), 0, kMantissaBits);
+    shift_ = kMantissaBits - perOctave;
+    const std::uint64_t top = Bits(std::max(highest, floor));
+    while (((top - floorBits_) >> shift_) + 1 > kMostBins) ++shift_;
+    const std::size_t count = static_cast<std::size_t>((top - floorBits_) >> shift_) + 1;
     probability_.assign(count, 0.0);
     weightedThreshold_.assign(count, 0.0);
 }
 
 std::size_t ThresholdDistribution::BinOf(double threshold) const {
-    const double position = (std::log(threshold) - logLowest_) * binsPerLog_;
-    if (position <= 0) return 0;
-    return std::min(static_cast<std::size_t>(position), probability_.size() - 1);
+    const std::uint64_t bits = Bits(threshold);
+    if (bits <= floorBits_) return 0;
+    return std::min(static_cast<std::size_t>((bits - floorBits_) >> shift_),
+                    probability_.size() - 1);
 }
 
 void ThresholdDistribution::Add(double threshold, double probability) {
