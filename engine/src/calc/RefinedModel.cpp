@@ -160,16 +160,36 @@ std::unique_ptr<RefinedModel> RefinedModel::Make(const RefinedInputs& in, int la
         effect[l] = in.materialConstant * std::pow(k * load[l], in.exponent);
     }
 
+    // The yield strengths whose critical size reaches the cap, by load: for an a0 below the cap
+    // they all give R(a0, 0.3·h), so each load adds one threshold for all of them.
+    const auto capped = [&](std::size_t jl) {
+        return std::isfinite(critical[jl]) && critical[jl] / in.height >= 0.3;
+    };
+    std::vector<double> cappedWeight(load.size(), 0.0);
+    for (std::size_t j = 0; j < fy.size(); ++j) {
+        for (std::size_t l = 0; l < load.size(); ++l) {
+            if (capped(j * load.size() + l)) cappedWeight[l] += in.yieldStrength.weights[j];
+        }
+    }
+
     for (std::size_t i = 0; i < a0.size(); ++i) {
         const double pa = in.initialCrack.weights[i];
         if (pa == 0) continue;
         const double fromA0 = integral[i];
+        const bool belowCap = a0[i] / in.height < 0.3;
+        if (belowCap) {
+            for (std::size_t l = 0; l < load.size(); ++l) {
+                impl->failure.Add((atCap - fromA0) / effect[l],
+                                  pa * cappedWeight[l] * in.load.weights[l]);
+            }
+        }
         // R(aac): the critical size is held to a0 from below, then to the cap from above.
         for (std::size_t j = 0; j < fy.size(); ++j) {
             const double paf = pa * in.yieldStrength.weights[j];
             if (paf == 0) continue;
             for (std::size_t l = 0; l < load.size(); ++l) {
                 const std::size_t jl = j * load.size() + l;
+                if (belowCap && capped(jl)) continue;
                 const double raw = critical[jl];
                 double toCritical = fromA0;  // aac = a0
                 if (std::isfinite(raw) && raw > a0[i]) {
