@@ -20,7 +20,8 @@ using refined::CrackGrowthPrimitive;
 using refined::CycleCountSums;
 using refined::ThresholdDistribution;
 
-// Bins per relative standard deviation of the last year's Nn (see ThresholdDistribution).
+// Bins per relative standard deviation of Nn where it reaches a threshold (see
+// ThresholdDistribution).
 constexpr double kBinsPerSpread = 32;
 
 bool Fail(RefinedModelError* error, std::string text) {
@@ -61,11 +62,11 @@ struct RefinedModel::Impl {
     ThresholdDistribution failure;     // Nn ≥ R(aac)/(C·ΔS^m)
     ThresholdDistribution detectable;  // Nn ≥ R(ad)/(C·ΔS^m)
 
-    Impl(int last, CycleCountSums cycleSums, double lowest, double highest, double width)
+    Impl(int last, CycleCountSums cycleSums, double lowest, double highest, double rootStep)
         : lastYear(last),
           sums(std::move(cycleSums)),
-          failure(lowest, highest, width),
-          detectable(lowest, highest, width) {}
+          failure(lowest, highest, rootStep),
+          detectable(lowest, highest, rootStep) {}
 };
 
 RefinedModel::RefinedModel(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -107,12 +108,11 @@ std::unique_ptr<RefinedModel> RefinedModel::Make(const RefinedInputs& in, int la
     const double lowest = counts[0] - step / 2;
     const double last = std::max(lastYear, 1);
     const double highest = last * (counts.back() + step / 2);
-    const double spread =
-        sums.AnnualDeviation() / (std::sqrt(last) * std::max(sums.AnnualMean(), lowest));
-    // Nn with (almost) no spread, as from a single annual count, still gets bins of a relative
-    // 1e-5, which bounds their number.
-    const double width = std::max(spread / kBinsPerSpread, 1e-5);
-    auto impl = std::make_unique<Impl>(lastYear, std::move(sums), lowest, highest, width);
+    // Bins a sixty-fourth of the annual counts' relative spread wide in √T (see
+    // ThresholdDistribution).
+    const double rootStep = sums.AnnualDeviation() /
+                            (kBinsPerSpread * 2 * std::sqrt(std::max(sums.AnnualMean(), lowest)));
+    auto impl = std::make_unique<Impl>(lastYear, std::move(sums), lowest, highest, rootStep);
 
     // Crack sizes where the integral is needed: every a0 and ad, the cap 0.3·h and every critical
     // size of a yield strength and a load that lies below the cap.

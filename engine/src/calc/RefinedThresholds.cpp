@@ -2,45 +2,30 @@
 #include "RefinedThresholds.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 
 namespace ferrolyt::refined {
 namespace {
 
 // A bound on the bins, so that a pathological spread of the inputs costs memory, not the machine.
-constexpr std::uint64_t kMostBins = 4'000'000;
-// The bit pattern of a positive double grows with its value by 2^52 per octave, almost linearly
-// within an octave: its top bits are a logarithm that costs no call of log.
-constexpr int kMantissaBits = 52;
-
-std::uint64_t Bits(double value) {
-    return std::bit_cast<std::uint64_t>(value);
-}
+constexpr double kMostBins = 4'000'000;
 
 }  // namespace
 
-ThresholdDistribution::ThresholdDistribution(double lowest, double highest, double relativeWidth)
+ThresholdDistribution::ThresholdDistribution(double lowest, double highest, double rootStep)
     : lowest_(lowest), highest_(highest) {
-    const double floor = lowest > 0 ? lowest : highest * 1e-12;
-    floorBits_ = Bits(floor);
-    // 2^k bins per octave make every bin at most 2^-k wide relative to its values.
-    const int perOctave =
-        std::clamp(static_cast<int>(std::ceil(-std::log2(relativeWidth))), 0, kMantissaBits);
-    shift_ = kMantissaBits - perOctave;
-    const std::uint64_t top = Bits(std::max(highest, floor));
-    while (((top - floorBits_) >> shift_) + 1 > kMostBins) ++shift_;
-    const std::size_t count = static_cast<std::size_t>((top - floorBits_) >> shift_) + 1;
+    rootFloor_ = std::sqrt(std::max(lowest, 0.0));
+    const double span = std::sqrt(std::max(highest, lowest)) - rootFloor_;
+    binsPerRoot_ = 1.0 / std::max({rootStep, span / kMostBins, 1e-300});
+    const auto count = static_cast<std::size_t>(span * binsPerRoot_) + 1;
     probability_.assign(count, 0.0);
     weightedThreshold_.assign(count, 0.0);
 }
 
 std::size_t ThresholdDistribution::BinOf(double threshold) const {
-    const std::uint64_t bits = Bits(threshold);
-    if (bits <= floorBits_) return 0;
-    return std::min(static_cast<std::size_t>((bits - floorBits_) >> shift_),
-                    probability_.size() - 1);
+    const double position = (std::sqrt(threshold) - rootFloor_) * binsPerRoot_;
+    if (!(position > 0)) return 0;
+    return std::min(static_cast<std::size_t>(position), probability_.size() - 1);
 }
 
 void ThresholdDistribution::Add(double threshold, double probability) {
