@@ -114,12 +114,14 @@ inline constexpr std::array<SettingKey, 2> kRawDataWindowKeys = {{
 }};
 
 // The integration settings window's own keys besides its position. The tolerance edit is
-// `EdTol0` but its key says "EdTol1"; files in use spell it so.
-inline constexpr std::array<SettingKey, 4> kIntegrationWindowKeys = {{
+// `EdTol0` but its key says "EdTol1"; files in use spell it so. `ChBRefined` (1: the refined
+// computation, 0: the classic one) is new; a file without it keeps the classic computation.
+inline constexpr std::array<SettingKey, 5> kIntegrationWindowKeys = {{
     {kPositionSection, "Nastaveni*Form9.EdNintegrace", SettingKind::Text, "1000", "EdNintegrace"},
     {kPositionSection, "Nastaveni*Form9.EdN", SettingKind::Text, "10", "EdN"},
     {kPositionSection, "Nastaveni*Form9.EdTol1", SettingKind::Text, "0.0001", "EdTol0"},
     {kPositionSection, "Nastaveni*Form9.CBMetoda", SettingKind::Integer, "4", "CBMetoda"},
+    {kPositionSection, "Nastaveni*Form9.ChBRefined", SettingKind::Integer, "0", "ChBRefined"},
 }};
 
 }  // namespace ferrolyt

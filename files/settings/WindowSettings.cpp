@@ -81,6 +81,7 @@ IntegrationWindowRead ReadIntegrationWindowSettings(const SettingsFile& settings
     if (const auto method = IntegrationMethodFromIndex(read.methodIndex)) {
         integration.method = *method;
     }
+    integration.refined = ReadIntegerSetting(settings, IntegrationKey("ChBRefined")) == 1;
     read.conversionError = TakeParameterValues(integration);
     return read;
 }
@@ -99,6 +100,8 @@ FileWriteResult WriteIntegrationWindowSettings(SettingsFile& settings,
     write("EdTol0", integration.toleranceText);
     const SettingKey& method = IntegrationKey("CBMetoda");
     settings.WriteInteger(method.section, method.key, methodIndex);
+    const SettingKey& refined = IntegrationKey("ChBRefined");
+    settings.WriteInteger(refined.section, refined.key, integration.refined ? 1 : 0);
     return settings.Save();
 }
 

@@ -1,5 +1,8 @@
 #include "spreadsheet/SpreadsheetExport.h"
 
+#include <vector>
+
+#include "spreadsheet/AccuracySheet.h"
 #include "spreadsheet/InspectionSheet.h"
 #include "spreadsheet/WorkbookFile.h"
 #include "texts/MessageFormat.h"
@@ -19,8 +22,11 @@ constexpr std::string_view kNoApplicationEnglish = "Link to Microsoft Excel is n
 SpreadsheetExportEnd ExportToSpreadsheet(Project& project, const std::filesystem::path& path,
                                          const InspectionYears& years,
                                          std::string_view loadTypeText, DocumentOpener& opener) {
-    const TextSheet sheet = ComposeInspectionSheet(project, years, loadTypeText);
-    if (!WriteTextWorkbook(path, sheet)) {
+    std::vector<TextSheet> sheets{ComposeInspectionSheet(project, years, loadTypeText)};
+    if (project.run.accuracy) {
+        sheets.push_back(ComposeAccuracySheet(*project.run.accuracy, project.language));
+    }
+    if (!WriteTextWorkbook(path, sheets)) {
         project.ShowError(FormatMessage(project.Text(kWriteError), {path.filename().string()}));
         return SpreadsheetExportEnd::NotWritten;
     }

@@ -13,35 +13,39 @@ std::string LibraryError(lxw_error error) {
     return text ? std::string(text) : "error " + std::to_string(static_cast<int>(error));
 }
 
-// Builds the workbook in `file`. Empty on success, else what failed.
-std::string BuildWorkbook(const std::filesystem::path& file, const TextSheet& sheet) {
-    lxw_workbook* workbook = workbook_new(file.c_str());
-    if (!workbook) return "cannot start a workbook";
-    // The library frees the workbook in workbook_close, on success and failure alike.
+// Adds `sheet` to `workbook`. Empty on success, else what failed.
+std::string AddSheet(lxw_workbook* workbook, const TextSheet& sheet) {
     lxw_worksheet* worksheet = workbook_add_worksheet(workbook, sheet.name.c_str());
-    if (!worksheet) {
-        workbook_close(workbook);
-        return "cannot add the worksheet \"" + sheet.name + "\"";
-    }
+    if (!worksheet) return "cannot add the worksheet \"" + sheet.name + "\"";
     for (const SheetCell& cell : sheet.cells) {
         if (cell.row < 1 || cell.column < 1 || cell.row > LXW_ROW_MAX ||
             cell.column > LXW_COL_MAX) {
-            workbook_close(workbook);
             return "no cell at row " + std::to_string(cell.row) + ", column " +
                    std::to_string(cell.column);
         }
         const lxw_error error = worksheet_write_string(
             worksheet, static_cast<lxw_row_t>(cell.row - 1),
             static_cast<lxw_col_t>(cell.column - 1), cell.text.c_str(), nullptr);
-        if (error != LXW_NO_ERROR) {
-            workbook_close(workbook);
-            return LibraryError(error);
-        }
+        if (error != LXW_NO_ERROR) return LibraryError(error);
     }
     for (const auto& [column, width] : sheet.columnWidths) {
         if (column < 1 || column > LXW_COL_MAX) continue;
         const auto index = static_cast<lxw_col_t>(column - 1);
         worksheet_set_column(worksheet, index, index, width, nullptr);
+    }
+    return {};
+}
+
+// Builds the workbook in `file`. Empty on success, else what failed.
+std::string BuildWorkbook(const std::filesystem::path& file, std::span<const TextSheet> sheets) {
+    lxw_workbook* workbook = workbook_new(file.c_str());
+    if (!workbook) return "cannot start a workbook";
+    // The library frees the workbook in workbook_close, on success and failure alike.
+    for (const TextSheet& sheet : sheets) {
+        if (std::string failed = AddSheet(workbook, sheet); !failed.empty()) {
+            workbook_close(workbook);
+            return failed;
+        }
     }
     const lxw_error error = workbook_close(workbook);
     return error == LXW_NO_ERROR ? std::string() : LibraryError(error);
@@ -50,9 +54,14 @@ std::string BuildWorkbook(const std::filesystem::path& file, const TextSheet& sh
 }  // namespace
 
 FileWriteResult WriteTextWorkbook(const std::filesystem::path& path, const TextSheet& sheet) {
+    return WriteTextWorkbook(path, std::span<const TextSheet>(&sheet, 1));
+}
+
+FileWriteResult WriteTextWorkbook(const std::filesystem::path& path,
+                                  std::span<const TextSheet> sheets) {
     // The workbook library writes to a file name of its own opening.
     return WriteFileAtomicallyThrough(
-        path, [&sheet](const std::filesystem::path& file) { return BuildWorkbook(file, sheet); });
+        path, [sheets](const std::filesystem::path& file) { return BuildWorkbook(file, sheets); });
 }
 
 }  // namespace ferrolyt

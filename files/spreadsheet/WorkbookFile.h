@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 
 #include "model/AtomicFile.h"
 #include "spreadsheet/TextSheet.h"
@@ -12,5 +13,8 @@ namespace ferrolyt {
 // renamed over it, so a failure leaves an existing file as it was. An existing file keeps its
 // permissions; when `path` is a symbolic link, the file it points to is replaced.
 FileWriteResult WriteTextWorkbook(const std::filesystem::path& path, const TextSheet& sheet);
+// The same with every sheet of `sheets`, in their order.
+FileWriteResult WriteTextWorkbook(const std::filesystem::path& path,
+                                  std::span<const TextSheet> sheets);
 
 }  // namespace ferrolyt

@@ -55,7 +55,9 @@ TEST(BatchRun, SavedProjectOpensToTheSameResults) {
     const Outcome save =
         RunBatch(Join({"run", "--save-project", project, "--csv", first}, kShortStudy));
     ASSERT_EQ(save.status, 0) << save.err;
-    EXPECT_TRUE(save.err.ends_with("written: " + project.string() + "\n")) << save.err;
+    // The note on the file, then the accuracy check that ends every run.
+    EXPECT_TRUE(Contains(save.err, "\nwritten: " + project.string() + "\nAccuracy check, "))
+        << save.err;
     const std::string saved = ReadFile(project);
 
     // The years, the method, C and the histograms come back from the file alone. Saving over the
@@ -169,6 +171,44 @@ TEST(BatchRun, SpreadsheetHoldsTheInspectionSheetOfTheRun) {
                                         "has found none)\n"))
         << empty.err;
     EXPECT_FALSE(std::filesystem::exists(none));
+}
+
+TEST(BatchRun, RefinedRunWritesItsAccuracyCheckBesideTheProbabilities) {
+    const std::filesystem::path workbook = Scratch("refined.xlsx");
+    const std::filesystem::path csv = Scratch("refined.csv");
+    const std::filesystem::path accuracy = Scratch("accuracy.csv");
+    const Outcome run = RunBatch({"run", "--refined", "--set", "EdPocetIntervalu=16", "--xlsx",
+                                  workbook, "--csv", csv, "--accuracy", accuracy});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(Contains(run.err, "\nAccuracy check, 16 against 8 intervals: first inspection "))
+        << run.err;
+
+    // The probabilities keep their columns; the check has a file of its own.
+    const std::vector<std::string> years = Lines(ReadFile(csv));
+    EXPECT_TRUE(years.at(0).starts_with("year,U0,D0,F0,U1,"));
+    const std::vector<std::string> check = Lines(ReadFile(accuracy));
+    ASSERT_EQ(check.size(), 82u);
+    EXPECT_EQ(check[0], "year,F,F_check");
+    const std::vector<std::string> year40 = Fields(check[41], ',');
+    ASSERT_EQ(year40.size(), 3u);
+    EXPECT_EQ(year40[0], "40");
+    EXPECT_EQ(Number(year40[1]), Number(Fields(years.at(41), ',').at(3)));
+
+    // Its own sheet in the workbook, after the inspection sheet.
+    const std::string script =
+        "import sys, openpyxl\n"
+        "sheet = openpyxl.load_workbook(sys.argv[1]).worksheets[1]\n"
+        "texts = [sheet.title, str(sheet['A1'].value), str(sheet['A3'].value), "
+        "str(sheet['A44'].value)]\n"
+        "sys.stdout.buffer.write(''.join(t + '\\n' for t in texts).encode('utf-8'))\n";
+    const Outcome read = RunProcess(FERROLYT_OPENPYXL_PYTHON, {"-c", script, workbook.string()});
+    ASSERT_EQ(read.status, 0) << read.err;
+    const std::vector<std::string> cells = Lines(read.out);
+    ASSERT_EQ(cells.size(), 4u);
+    EXPECT_EQ(cells[0], "Accuracy");
+    EXPECT_TRUE(cells[1].starts_with("Accuracy check, 16 against 8 intervals")) << cells[1];
+    EXPECT_EQ(cells[2], "Year");
+    EXPECT_EQ(cells[3], "40");
 }
 
 std::set<std::string> FileNames(const std::filesystem::path& folder) {

@@ -94,7 +94,10 @@ TEST(BatchRun, WritesOneCsvLinePerYearAndTheInspectionResult) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err,
               "C o n f i r m a t i o n: Calculation will proceed for years\n\n     0 to 5 using "
-              "step 1          \n\n     C o n t i n u e ?\n-> Yes\n");
+              "step 1          \n\n     C o n t i n u e ?\n-> Yes\n"
+              "Accuracy check, classic against refined computation: first inspection not found, "
+              "refined not found; p(F) in year 5: 0.00000E+00, refined 0.00000E+00. The first "
+              "inspection is the same.\n");
     // Six years are far too few to reach Pd.
     EXPECT_EQ(run.out,
               "Time of the first inspection : Probability of the F event in end year of "

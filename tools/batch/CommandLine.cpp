@@ -31,11 +31,16 @@ Parsed<RunOptions> ParseRunOptions(std::span<const std::string> arguments) {
         {"--report", &RunOptions::reportFile},
         {"--save-project", &RunOptions::saveProjectFile},
         {"--xlsx", &RunOptions::spreadsheetFile},
-        {"--dis", &RunOptions::histogramFolder}};
+        {"--dis", &RunOptions::histogramFolder},
+        {"--accuracy", &RunOptions::accuracyFile}};
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (argument == "--no") {
             options.answerYes = false;
+            continue;
+        }
+        if (argument == "--refined") {
+            options.refined = true;
             continue;
         }
         const std::string name = argument.substr(0, argument.find('='));

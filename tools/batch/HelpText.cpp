@@ -8,7 +8,7 @@ std::string HelpText() {
     return R"(Usage:
   ferrolyt-batch run [--settings FILE.INI] [--project FILE.Vys] [--set KEY=VALUE]...
                      [--csv FILE] [--report FILE] [--save-project FILE.Vys] [--xlsx FILE]
-                     [--dis DIR] [--no] [--threads N]
+                     [--dis DIR] [--accuracy FILE] [--refined] [--no] [--threads N]
   ferrolyt-batch histogram --type T --mi X --sigma Y [--p3 Z] [--p4 W] --n N --eps E
   ferrolyt-batch fit FILE [--n N] [--eps E] [--min X] [--max X] [--discrete] [--characteristics]
   ferrolyt-batch --help
@@ -58,6 +58,18 @@ run
                    keep no count scale; their frequencies count the smallest probability once.
                    A histogram the run has not formed, or an empty one (N = 0), is skipped with
                    a note.
+  --accuracy FILE  writes the accuracy check year by year to FILE, a second CSV file beside the
+                   probabilities (whose columns stay as they are): the header year,F,F_check and
+                   one line per computed year with p(F) of the run and p(F) of its check, in full
+                   precision. A classic run is checked against the refined computation of the same
+                   inputs, a refined run against itself with half as many intervals of every input
+                   but the annual counts. Whether or not the option is given, the check's line
+                   ("Accuracy check, ...") goes to standard error after the inspections.
+  --refined        computes with the refined computation instead of the classic histogram
+                   arithmetic (as the settings key Nastaveni*Form9.ChBRefined=1 does): every input
+                   interval at its value, the crack-growth integral to about 1e-12 whatever the
+                   method, Nn as the exact sum of the annual counts and no re-rounding onto grids.
+                   Later inspections are planned from its p(U), p(D), p(F) as in the classic run.
   --csv FILE       writes the probabilities to FILE instead of standard output: the header
                    year,U0,D0,F0,U1,D1,F1,...,U10,D10,F10 and one line per computed year with
                    every block of the results table, each number in full precision.

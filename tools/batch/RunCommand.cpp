@@ -10,6 +10,7 @@
 #include "RunOutputs.h"
 #include "TerminalUserPort.h"
 #include "engine/CalculationRun.h"
+#include "model/AccuracyCheck.h"
 #include "model/AtomicFile.h"
 #include "model/ResultsTable.h"
 
@@ -68,6 +69,25 @@ void PrintInspections(const Project& project, std::ostream& out) {
     out.flush();
 }
 
+// The accuracy check: its line on `notes`, and its years in --accuracy's file.
+bool WriteAccuracyCheck(const Project& project, const RunOptions& options, std::ostream& notes) {
+    const std::optional<AccuracyCheck>& check = project.run.accuracy;
+    if (check) notes << AccuracyCheckText(*check, project.language) << '\n';
+    if (!options.accuracyFile) return true;
+    if (!check) {
+        notes << "not written: " << *options.accuracyFile << " (the run computed no year)\n";
+        return false;
+    }
+    if (const FileWriteResult written =
+            WriteFileAtomically(*options.accuracyFile, AccuracyCheckCsv(*check));
+        !written) {
+        notes << "ferrolyt-batch: cannot write " << *options.accuracyFile << ": " << written.error
+              << '\n';
+        return false;
+    }
+    return true;
+}
+
 int ExitStatus(RunEnd end) {
     switch (end) {
         case RunEnd::Finished:
@@ -96,6 +116,7 @@ int RunCommand(const RunOptions& options) {
     // A refused source ends the tool before anything is run or written.
     if (const std::optional<int> refused = ApplyInputSources(project, options)) return *refused;
     if (options.reportFile) project.inputs.controlPrint = {true, false};
+    if (options.refined) project.integration.refined = true;
 
     RunEnvironment environment;
     environment.captions = DesignedRunCaptions(project);
@@ -112,6 +133,7 @@ int RunCommand(const RunOptions& options) {
 
     const std::string csv = ResultsCsv(project);
     PrintInspections(project, options.csvFile ? std::cout : std::cerr);
+    const bool accuracyWritten = WriteAccuracyCheck(project, options, std::cerr);
     if (!options.csvFile) {
         std::cout << csv;
         std::cout.flush();
@@ -122,7 +144,7 @@ int RunCommand(const RunOptions& options) {
         return kExitFailed;
     }
     const int status = ExitStatus(end);
-    return status == kExitSuccess && !outputsWritten ? kExitFailed : status;
+    return status == kExitSuccess && !(outputsWritten && accuracyWritten) ? kExitFailed : status;
 }
 
 }  // namespace ferrolyt::batch

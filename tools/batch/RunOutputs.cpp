@@ -66,7 +66,8 @@ std::optional<std::string> CheckOutputPaths(const RunOptions& options) {
         {"--csv", &options.csvFile},
         {"--report", &options.reportFile},
         {"--save-project", &options.saveProjectFile},
-        {"--xlsx", &options.spreadsheetFile}};
+        {"--xlsx", &options.spreadsheetFile},
+        {"--accuracy", &options.accuracyFile}};
     for (const auto& [option, file] : files) {
         if (*file && fs::is_directory(**file, error)) {
             return std::string(option) + " names a folder, not a file: " + **file;

@@ -46,14 +46,22 @@ RunEnd Run(RunContext& run) {
     if (const auto end = run_detail::SettleYears(run)) return *end;
 
     project.run.computedYears.clear();
+    project.run.accuracy.reset();
     project.StopFlag = false;
     if (RunObserver* observer = run.Observer()) observer->RunStarted(project);
 
-    if (const auto end = run_detail::FormYearIndependentHistograms(run)) return *end;
+    if (project.integration.refined) {
+        if (const auto end = run_detail::PrepareRefinedModel(run)) return *end;
+    } else if (const auto end = run_detail::FormYearIndependentHistograms(run)) {
+        return *end;
+    }
     if (const auto end = run_detail::ComputeYears(run)) return *end;
 
     if (RunObserver* observer = run.Observer()) observer->YearTableCompleted(project);
-    return run_detail::PlanInspectionsAndReport(run);
+    const RunEnd end = run_detail::PlanInspectionsAndReport(run);
+    run_detail::CheckAccuracy(run);
+    if (run.refinedModel) run_detail::KeepProjectSaveWithClassicHistograms(run);
+    return end;
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 // The parts of the calculation run, in the order the run calls them. Each returns nothing when
 // the run goes on, or how the run ended.
 
+#include <memory>
 #include <optional>
 
 #include "engine/CalculationRun.h"
+#include "engine/RefinedModel.h"
 #include "model/InspectionPlan.h"
 
 namespace ferrolyt::run_detail {
@@ -18,6 +20,8 @@ struct RunContext {
     bool refinementRun = false;
     // No p(F) of the run has exceeded Pd yet (the later inspections clear it too).
     bool probNotExceeded = true;
+    // The refined computation of block 0, when the integration settings choose it.
+    std::unique_ptr<RefinedModel> refinedModel{};
 
     RunObserver* Observer() const { return environment.observer; }
     InspectionYears Years() const { return {project.run.start, project.run.step, project.run.end}; }
@@ -51,6 +55,21 @@ std::optional<RunEnd> FormYearIndependentHistograms(RunContext& run);
 
 // Computes the years themselves, stopping by the breakdown rule.
 std::optional<RunEnd> ComputeYears(RunContext& run);
+
+// The refined computation in place of the year-independent histograms: its model from the input
+// histograms. A model that cannot be formed shows why and stops the run.
+std::optional<RunEnd> PrepareRefinedModel(RunContext& run);
+
+// Block 0 of `year` by the refined model; false when a fault stopped the run.
+bool ComputeRefinedYear(RunContext& run, int year);
+
+// After the inspections: how far the run's p(F) and first inspection are from converged
+// (project.run.accuracy; nothing when no year was computed).
+void CheckAccuracy(RunContext& run);
+
+// The results file keeps the resistance histograms, which a refined run does not form: after one,
+// the project can be saved only while those of an earlier classic run are still valid.
+void KeepProjectSaveWithClassicHistograms(RunContext& run);
 
 // After the years: finds the first and later inspections and writes the U-D-F report.
 RunEnd PlanInspectionsAndReport(RunContext& run);

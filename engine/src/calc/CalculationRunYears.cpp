@@ -32,6 +32,7 @@ ResistanceRequest ResistanceRequestFor(const RunContext& run) {
 
 // Nn, Sn and the margins of `year` into block 0; false when a step stopped the run.
 bool ComputeYear(RunContext& run, int year) {
+    if (run.refinedModel) return ComputeRefinedYear(run, year);
     Project& project = run.project;
     const MarginRequest margins{run.environment.captions.marginHeading,
                                 run.environment.captions.loadTypeText};

@@ -42,6 +42,10 @@ struct IntegrationSettings {
 
     std::string toleranceText = "0.0001";  // `EdTol0`
     long double tolerance = 0.0001L;       // tol0, for the adaptive method
+
+    // The refined computation in place of the classic histogram arithmetic (which stays the
+    // default, so that earlier results are reproduced to the bit).
+    bool refined = false;
 };
 
 // ---- checks on leaving a parameter edit ----

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "model/AccuracyCheck.h"
+
 namespace ferrolyt {
 
 // The remembered year texts of the main window, as the refinement saves them before it runs the
@@ -50,6 +52,9 @@ struct RunState {
     // The person's year texts while the refinement runs over the bracket; the end of the
     // refinement or an interrupt during it puts them back.
     std::optional<RememberedYearTexts> savedYearTexts;
+
+    // How far the last run's answer is from converged; shown under the first-inspection result.
+    std::optional<AccuracyCheck> accuracy;
 };
 
 }  // namespace ferrolyt

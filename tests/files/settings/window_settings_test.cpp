@@ -70,6 +70,7 @@ TEST(WindowSettings, IntegrationWindow) {
             ReadIntegrationWindowSettings(SettingsFile(path), integration);
         EXPECT_EQ(integration.method, IntegrationMethod::GaussFivePoint);
         EXPECT_EQ(read.methodIndex, 4);
+        EXPECT_FALSE(integration.refined);  // the classic computation stays the default
         EXPECT_EQ(read.geometry, (WindowGeometry{0, 0, 375, 170}));
         EXPECT_EQ(read.conversionError, std::nullopt);
     }
@@ -80,8 +81,10 @@ TEST(WindowSettings, IntegrationWindow) {
         integration.subintervalsText = "2000";
         integration.rombergLevelsText = "7";
         integration.toleranceText = "0.001";
+        integration.refined = true;
         ASSERT_TRUE(WriteIntegrationWindowSettings(settings, {1, 2, 400, 180}, integration, 2));
         EXPECT_NE(ReadBytes(path).find("\nNastaveni*Form9.EdTol1=0.001\n"), std::string::npos);
+        EXPECT_NE(ReadBytes(path).find("\nNastaveni*Form9.ChBRefined=1\n"), std::string::npos);
 
         IntegrationSettings read;
         EXPECT_EQ(ReadIntegrationWindowSettings(SettingsFile(path), read).geometry,
@@ -90,6 +93,7 @@ TEST(WindowSettings, IntegrationWindow) {
         EXPECT_EQ(read.subintervals, 2000);
         EXPECT_EQ(read.rombergLevels, 7);
         EXPECT_EQ(read.tolerance, 0.001L);
+        EXPECT_TRUE(read.refined);
     }
     {
         // A hand-edited index outside the list leaves the method; a text that is no number is

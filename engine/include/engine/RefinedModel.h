@@ -1,0 +1,82 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ferrolyt {
+
+// The refined computation of the yearly event probabilities. It takes the same discrete inputs as
+// the classic histogram arithmetic but computes the model without its conventions:
+//   - every input interval enters at its value (the middle of the interval, where a histogram
+//     holds its mass), the stress range is k·load exactly;
+//   - the crack-growth integral is taken to about 1e-12 relative by Gauss-Legendre quadrature in
+//     the logarithm of the crack size, whatever method the classic run uses;
+//   - Nn is the exact n-fold sum of the annual counts (a lattice of their interval values), and
+//     P(R − Sn ≤ 0) is summed over the discrete inputs against it; nothing is re-rounded onto a
+//     grid of 256 intervals.
+// The same a0, load and yield strength enter R(ad), R(aac) and the stress range.
+
+// A discrete random quantity: values and their probabilities (which sum to 1).
+struct DiscreteQuantity {
+    std::vector<double> values;
+    std::vector<double> weights;
+};
+
+struct RefinedInputs {
+    DiscreteQuantity annualCycles;     // stress ranges per year
+    DiscreteQuantity yieldStrength;    // Fy [MPa]
+    DiscreteQuantity load;             // kN or kNm, by load type
+    DiscreteQuantity initialCrack;     // a0 [mm]
+    DiscreteQuantity detectableCrack;  // ad [mm]
+    int loadType = 0;                  // LoadTypeIndex
+    double width = 0.0;                // w [mm]
+    double height = 0.0;               // h [mm]
+    double span = 0.0;                 // s [mm]
+    double exponent = 3.0;             // m
+    double materialConstant = 0.0;     // C
+};
+
+// p(U), p(D), p(F) of one year: U the crack is below ad, F it has reached aac, D neither.
+struct RefinedEvents {
+    double pU = 1.0;
+    double pD = 0.0;
+    double pF = 0.0;
+};
+
+// Why a refined model could not be set up: the text names the quantity at fault.
+struct RefinedModelError {
+    std::string text;
+};
+
+class RefinedModel {
+  public:
+    // Forms the year-independent part (the resistances of every input combination) for the years
+    // up to `lastYear`. Nothing when an input makes the model meaningless (see `Make`).
+    static std::unique_ptr<RefinedModel> Make(const RefinedInputs& inputs, int lastYear,
+                                              RefinedModelError* error = nullptr);
+    ~RefinedModel();
+    RefinedModel(const RefinedModel&) = delete;
+    RefinedModel& operator=(const RefinedModel&) = delete;
+
+    // The probabilities of year 0..lastYear. Years asked for in increasing order cost one
+    // convolution step each; going back starts the sums of the annual counts again.
+    RefinedEvents Year(int year);
+
+    int LastYear() const;
+
+  private:
+    struct Impl;
+    explicit RefinedModel(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+// The same quantity on half as many intervals: every other interval (the first, third, ...), their
+// probabilities scaled to a sum of 1. A histogram of a density samples it at its interval values,
+// and so does this one at twice the step, as a histogram of half the count would; merging
+// neighbours instead would shrink the spread by a quarter of a width and overstate the change.
+// The coarser twin of a computation shows how far its answer still moves with the interval count.
+DiscreteQuantity EveryOtherInterval(const DiscreteQuantity& quantity);
+
+}  // namespace ferrolyt

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "RefinedCycleSums.h"
+
+namespace ferrolyt::refined {
+
+// The distribution of a threshold T on the number of stress ranges: an event has happened by
+// year n when Nn ≥ T (for failure T = R(aac) / (C·ΔS^m), for a detectable crack R(ad) / (C·ΔS^m)).
+// Every combination of input values gives one T with its probability. Instead of evaluating
+// P(Nn ≥ T) for each of them every year, they are gathered into bins of equal width in √T: Nn of
+// the year that reaches T spreads over a relative √(Var X / (T·E X)), so a width in √T of a
+// fixed share of √(Var X / E X) keeps every bin the same small share of the spread where it
+// matters. Each bin keeps its probability at its probability-weighted mean T, so the binning only
+// costs the curvature of P(Nn ≥ t) across a bin: a relative 1e-4 or less at a sixty-fourth.
+// Only the bins inside Nn's range are evaluated each year: those below are reached, those above
+// are not.
+class ThresholdDistribution {
+  public:
+    // Thresholds in (lowest, highest) are binned; at or below `lowest` (the smallest Nn of any
+    // year from 1 on) they are reached from year 1, at or below 0 already in year 0, and at or
+    // above `highest` in no year considered.
+    ThresholdDistribution(double lowest, double highest, double rootStep);
+
+    void Add(double threshold, double probability);
+    // After the last Add.
+    void Finish();
+
+    // Σ probability · P(Nn ≥ T) for Nn as `sums` holds it.
+    double Reached(const CycleCountSums& sums) const;
+
+  private:
+    std::size_t BinOf(double threshold) const;
+
+    double lowest_;
+    double highest_;
+    double rootFloor_ = 0.0;    // √ of the lowest binned threshold
+    double binsPerRoot_ = 1.0;  // bins per unit of √T
+    double atOrBelowZero_ = 0.0;
+    double atOrBelowLowest_ = 0.0;  // above zero
+    std::vector<double> probability_;
+    std::vector<double> weightedThreshold_;  // Σ probability·T, then the bin's mean T
+    std::vector<double> below_;              // below_[b] = Σ probability of the bins before b
+};
+
+}  // namespace ferrolyt::refined

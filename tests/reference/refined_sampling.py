@@ -1,0 +1,172 @@
+#!/usr/bin/env python3
+"""Sampling reference for the refined computation, written from the physics alone.
+
+No histograms and none of the program's interval conventions: every random input is drawn from
+its continuous distribution, and a crack grows by the law of the model,
+
+  Sn(n)  = C * dS^m * Nn,   dS = k * load,   Nn = X1 + ... + Xn  (independent annual counts Xi;
+           N0 = 0),
+  k      = 1000/(w h) tension, 6E6/(w h^2) pure bending, 3 s 1000/(2 w h^2) three-point bending,
+           2 s 1000/(w h^2) four-point bending,
+  R(a1, a2) = integral from a1 to a2 of da / (F(a) sqrt(pi a))^m,  F the calibration cubic in a/h
+           of the load type (bending with supports interpolated linearly in s/h),
+  aac    = h - 1000 load q (tension) or h - 1000 sqrt(load q) (bending), q the yield factor
+           1/(w fy), 6/(w fy), 3 s/(2000 w fy), 2 s/(1000 w fy); held to a0 from below and to
+           0.3 h from above,
+  F (failure) in year n:     Sn(n) >= R(a0, aac)
+  U (below ad) in year n:    Sn(n) <  R(a0, ad)
+  D:                         neither,
+
+with one draw of a0, the load and fy per structure (the same in the stress range and in aac) and
+one draw of ad. The integral is exact to about 1e-12: Gauss-Legendre in ln a on a fine grid,
+accumulated, and interpolated by a cubic spline in ln a.
+
+Each case prints p(F) and p(U) by year with the standard error, and the first year whose p(F)
+reaches Pd with the years where the 95 % interval of p(F) straddles Pd.
+
+Run: /usr/bin/python3 tests/reference/refined_sampling.py [samples]   (10^6 by default;
+about two minutes for the five cases)
+"""
+import math
+import sys
+
+import numpy as np
+from scipy.interpolate import CubicSpline
+
+CALIBRATION = {
+    0: {None: (1.1082, 0.6956, 1.2486, 8.415)},
+    1: {None: (1.1211, -1.1975, 5.0694, -3.4248)},
+    2: {2: (1.0259, -1.4659, 4.9318, -2.4637), 4: (1.0691, -1.3496, 5.1865, -3.3509),
+        8: (1.0963, -1.3052, 5.2829, -3.5972), 16: (1.1079, -1.2328, 5.0551, -3.2837),
+        80: (1.118, -1.1964, 5.0176, -3.3127)},
+    3: {2: (1.2505, -1.7928, 6.3295, -4.4492), 4: (1.1535, -1.2847, 5.1957, -3.5502),
+        8: (1.1202, -1.1634, 4.8443, -3.0085), 16: (1.1222, -1.2277, 5.2654, -3.7958),
+        80: (1.1179, -1.1235, 4.5993, -2.5619)},
+}
+
+
+def calibration_coefficients(load_type, s_over_h):
+    table = CALIBRATION[load_type]
+    if None in table:
+        return np.array(table[None])
+    points = sorted(table)
+    if s_over_h <= points[0]:
+        return np.array(table[points[0]])
+    if s_over_h >= points[-1]:
+        return np.array(table[points[-1]])
+    for low, high in zip(points, points[1:]):
+        if low < s_over_h <= high:
+            t = (s_over_h - low) / (high - low)
+            return np.array(table[low]) + t * (np.array(table[high]) - np.array(table[low]))
+    raise ValueError(s_over_h)
+
+
+def stress_factor(case):
+    w, h, s = case["w"], case["h"], case["s"]
+    return {0: 1000 / (w * h), 1: 6e6 / (w * h * h), 2: 3 * s * 1000 / (2 * w * h * h),
+            3: 2 * s * 1000 / (w * h * h)}[case["type"]]
+
+
+def yield_factor(case, fy):
+    w, s = case["w"], case["s"]
+    return {0: 1 / (w * fy), 1: 6 / (w * fy), 2: 3 * s / (2000 * w * fy),
+            3: 2 * s / (1000 * w * fy)}[case["type"]]
+
+
+def primitive(case, lowest):
+    """G(a) = integral from `lowest` to a, as a spline in ln a up to 0.3 h (and a little beyond)."""
+    h, m = case["h"], case["m"]
+    c = calibration_coefficients(case["type"], case["s"] / h)
+    nodes, weights = np.polynomial.legendre.leggauss(12)
+    u = np.linspace(math.log(lowest), math.log(0.31 * h), 40001)
+    mid, half = (u[1:] + u[:-1]) / 2, (u[1:] - u[:-1]) / 2
+    x = mid[:, None] + half[:, None] * nodes[None, :]
+    a = np.exp(x)
+    alpha = a / h
+    f = c[0] + c[1] * alpha + c[2] * alpha ** 2 + c[3] * alpha ** 3
+    integrand = a / (np.sqrt(math.pi * a) * f) ** m
+    pieces = (integrand * weights[None, :]).sum(axis=1) * half
+    g = np.concatenate([[0.0], np.cumsum(pieces)])
+    spline = CubicSpline(u, g)
+    return lambda values: spline(np.log(values))
+
+
+def lognormal(rng, mean, sd, size):
+    s2 = math.log(1 + (sd / mean) ** 2)
+    return rng.lognormal(math.log(mean) - s2 / 2, math.sqrt(s2), size)
+
+
+def simulate(case, samples, seed=20261216, chunk=100_000):
+    rng = np.random.default_rng(seed)
+    years = case["years"]
+    g = primitive(case, 1e-3)
+    k = stress_factor(case)
+    h = case["h"]
+    hits_f = np.zeros(years + 1)
+    hits_u = np.zeros(years + 1)
+    done = 0
+    while done < samples:
+        size = min(chunk, samples - done)
+        a0 = np.maximum(lognormal(rng, *case["a0"], size), 1e-3)
+        fy = lognormal(rng, *case["fy"], size)
+        load = rng.normal(*case["load"], size)
+        ad = np.maximum(rng.normal(*case["ad"], size), 1e-3)
+        lq = load * yield_factor(case, fy)
+        aac = np.where(lq > 0, h - 1000 * lq if case["type"] == 0 else h - 1000 * np.sqrt(np.abs(lq)),
+                       a0)
+        aac = np.maximum(aac, a0)
+        aac = np.where(aac / h >= 0.3, 0.3 * h, aac)
+        effect = case["C"] * (k * load) ** case["m"]
+        t_f = (g(aac) - g(a0)) / effect
+        t_u = (g(ad) - g(a0)) / effect
+        n = np.zeros(size)
+        hits_f[0] += np.count_nonzero(t_f <= 0)
+        hits_u[0] += np.count_nonzero(t_u > 0)
+        for year in range(1, years + 1):
+            n += rng.normal(*case["counts"], size)
+            hits_f[year] += np.count_nonzero(n >= t_f)
+            hits_u[year] += np.count_nonzero(n < t_u)
+        done += size
+    return hits_f / samples, hits_u / samples
+
+
+FIRST_START = dict(name="first start (three-point bending, aac capped)", type=2, s=400.0, h=100.0,
+                   w=10.0, m=3.0, C=2.2e-13, counts=(1e6, 1e5), fy=(200.0, 20.0),
+                   load=(6.0, 0.6), a0=(0.2, 0.05), ad=(2.0, 0.2), pd=0.02277, years=80)
+CASES = [
+    FIRST_START,
+    dict(FIRST_START, name="tension, aac about 25 mm", type=0, C=2.0e-14, fy=(100.0, 5.0),
+         load=(75.0, 3.75)),
+    dict(FIRST_START, name="pure bending, aac about 17 mm", type=1, C=3.5e-15, fy=(200.0, 10.0),
+         load=(2.3, 0.115)),
+    dict(FIRST_START, name="three-point bending, aac about 15 mm", type=2, C=3.0e-14,
+         fy=(100.0, 5.0), load=(12.0, 0.6)),
+    dict(FIRST_START, name="four-point bending, aac about 15 mm", type=3, C=3.0e-14,
+         fy=(100.0, 5.0), load=(9.0, 0.45)),
+]
+
+
+def report(case, samples):
+    p_f, p_u = simulate(case, samples)
+    se_f = np.sqrt(p_f * (1 - p_f) / samples)
+    pd = case["pd"]
+    first = next((y for y in range(len(p_f)) if p_f[y] >= pd), None)
+    straddle = [y for y in range(len(p_f)) if abs(p_f[y] - pd) <= 1.96 * se_f[y]]
+    print(f"== {case['name']}: first year with p(F) >= Pd: {first}; "
+          f"95 % interval straddles Pd in years {straddle}")
+    print("year  p(F)          se(F)     p(U)")
+    for year in range(0, len(p_f), 5):
+        print(f"{year:4d}  {p_f[year]:.6e}  {se_f[year]:.2e}  {p_u[year]:.6f}")
+    if first is not None:
+        for year in (first - 1, first):
+            print(f"{year:4d}  {p_f[year]:.6e}  {se_f[year]:.2e}  {p_u[year]:.6f}")
+    return p_f, p_u
+
+
+if __name__ == "__main__":
+    count = int(sys.argv[1]) if len(sys.argv) > 1 else 1_000_000
+    only = sys.argv[2:] if len(sys.argv) > 2 else None
+    for index, case in enumerate(CASES):
+        if only and str(index) not in only:
+            continue
+        report(case, count)
