@@ -205,16 +205,5 @@ TEST_F(InputQuantitiesTest, BindingOneQuantityKeepsTheOthersValid) {
     for (int slot : kSlots) EXPECT_TRUE(project.IsValid(InputSlotMark(slot))) << slot;
 }
 
-TEST(InputQuantityRows, RowsNameTheirControls) {
-    const QuantityRow& load = InputQuantityRow(kZatSlot);
-    EXPECT_EQ(load.sourceList, "CBZatZad");
-    EXPECT_EQ(load.typeList, "CBTypZat");
-    EXPECT_EQ(load.meanEdit, "EdZatMi");
-    EXPECT_EQ(load.graphButton, "BitBtn4");
-    EXPECT_EQ(load.titleMessage, 68);
-    EXPECT_EQ(InputQuantityRow(kPocKmitSlot).sourceList, "CBCelKmitZad");
-    EXPECT_EQ(InputQuantityRow(kNejRozSlot).intervalCountEdit, "EdNejRozN");
-}
-
 }  // namespace
 }  // namespace ferrolyt

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ArithmeticFaults.h"
@@ -15,6 +16,7 @@
 #include "engine/RunDisplay.h"
 #include "engine/RunState.h"
 #include "engine/UserPort.h"
+#include "engine/WorkingFolders.h"
 #include "texts/Language.h"
 
 namespace ferrolyt {
@@ -29,7 +31,10 @@ class Project {
     Project& operator=(const Project&) = delete;
 
     // ---- language and messages ----
-    Language language;                   // kept current by the main window
+    Language language;  // read freely; changed through SetLanguage
+    // The check of `Cestina`: sets the language and tells the observers when it changed. The load
+    // label caption is the caller's to apply (ApplyLoadLabelCaption), before or after.
+    void SetLanguage(bool czech);
     std::string Text(int number) const;  // the numbered message text in the current language
 
     UserPort& Port() { return port_; }
@@ -48,11 +53,14 @@ class Project {
 
     // ---- histograms and results ----
     HistogramStore histograms;
-    LoadEffectMarkers loadEffects;  // which of ΔS^m, Nn and Sn have been formed
+    LoadEffectMarkers loadEffects;       // which of ΔS^m, Nn and Sn have been formed
     int CurrentQuantity = kPocKmitSlot;  // the input slot (2..6) being bound to its histogram
     ResultsTable results;
     RunState run;                // the calculation run: its years, headings and computed years
     InspectionPlan inspections;  // the inspection years found by the last run
+
+    // ---- folders and the current project file ----
+    WorkingFolders folders;
 
     // ---- engine state ----
     bool StopFlag = false;   // set by a failing step; the run checks it after every step
@@ -84,6 +92,13 @@ class Project {
     // The arithmetic-error routines: an error box with the fault's message, two line breaks and
     // ProcName, then the stop routine. None reports nothing.
     void ReportArithmeticFault(ArithmeticFault fault);
+
+    // ---- notices of changes the model makes to what the windows show ----
+    // Whoever changes a field of project.inputs that the person did not type calls this with the
+    // field's control name (see InputChanged of ProjectObserver).
+    void NotifyInputChanged(std::string_view control);
+    // Whoever puts a histogram into InputHist[slot] calls this afterwards.
+    void NotifyHistogramStored(int slot);
 
     // ---- observers (not to be added or removed while a notification runs) ----
     void AddObserver(ProjectObserver& observer);
