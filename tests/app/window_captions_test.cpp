@@ -11,8 +11,8 @@
 namespace ferrolyt {
 namespace {
 
-constexpr Language kCzech{true};
-constexpr Language kEnglish{false};
+const Language kCzech{true};
+const Language kEnglish{false};
 
 constexpr CaptionWindow kWindows[] = {CaptionWindow::Main,
                                       CaptionWindow::HistogramView,

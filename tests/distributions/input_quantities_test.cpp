@@ -3,9 +3,11 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "distributions/InputQuantities.h"
 #include "engine/Project.h"
+#include "engine/testing/NoticeRecorder.h"
 #include "engine/testing/ScriptedUserPort.h"
 
 namespace ferrolyt {
@@ -97,9 +99,12 @@ TEST_F(InputQuantitiesTest, StoredValuesAreTheMidpointsOfTheGeneratedIntervals) 
 TEST_F(InputQuantitiesTest, TrimmedIntervalCountIsWrittenBackToTheRow) {
     project.inputs.epsilonText = "1E-300";
     Row(kZatSlot).intervalCountText = "256";
+    testing::NoticeRecorder recorder(project);
     ASSERT_EQ(BindInputQuantity(project, kZatSlot), QuantityBinding::Bound);
     EXPECT_LT(Slot(kZatSlot).N, 256);
     EXPECT_EQ(Row(kZatSlot).intervalCountText, std::to_string(Slot(kZatSlot).N));
+    // The window shows the stored histogram and the N it has.
+    EXPECT_EQ(recorder.notices, (std::vector<std::string>{"histogram 4", "input EdZatN"}));
 }
 
 TEST_F(InputQuantitiesTest, ChangingTheTypeRebuildsTheHistogramAtOnce) {

@@ -117,7 +117,8 @@ TEST(InputFields, EveryKeyReachesTheMemberItsControlShows) {
         Project project(port);
         const bool number =
             field.kind == InputFieldKind::Integer || field.kind == InputFieldKind::Real;
-        const char* value = number ? "5" : "1";
+        // Valid for every field of its kind (Pd lies in 0..1), and no field's default.
+        const char* value = field.kind == InputFieldKind::Real ? "0.5" : number ? "5" : "1";
         ASSERT_EQ(SetInputByKey(project, field.settingsKey, value).status,
                   KeyedInputResult::Status::Applied);
         const InputFieldValue member = field.value(project.inputs);

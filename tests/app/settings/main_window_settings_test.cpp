@@ -226,11 +226,11 @@ TEST_F(MainWindowSettingsTest, FileKeysAndSetKeysReachTheSameField) {
         ASSERT_NE(key, MainWindowKeys().end());
         EXPECT_EQ(key->setting.key, "Ferrolyt-Form1" + std::string(field.settingsKey));
 
-        // A value that differs from every default, valid for every field (an item index 1, a
-        // number 5, a checked menu item).
+        // A value that differs from every default and suits every field of its kind (an item
+        // index 1, a real 0.5, an integer 5, a checked menu item).
         const bool number =
             field.kind == InputFieldKind::Integer || field.kind == InputFieldKind::Real;
-        const std::string value = number ? "5" : "1";
+        const std::string value = field.kind == InputFieldKind::Real ? "0.5" : number ? "5" : "1";
         ScriptedUserPort port;
         Project byKey(port);
         ASSERT_EQ(SetInputByKey(byKey, field.settingsKey, value).status,
