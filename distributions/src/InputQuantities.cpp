@@ -21,18 +21,6 @@ constexpr int kBadIntervalCountText = 63;
 constexpr int kBadParameterText = 65;
 constexpr int kBadEpsilonText = 72;
 
-constexpr std::array<QuantityRow, 5> kRows{{
-    {kPocKmitSlot, "PocKmit", 66, "CBCelKmitZad", "CBTypPocKmit", "EdPocKmitMi", "EdPocKmitSigma",
-     "EdPocKmitN", "BitBtn2"},
-    {kMezKluSlot, "MezKlu", 67, "CBMezKluZad", "CBTypMezKlu", "EdMezKluMi", "EdMezKluSigma",
-     "EdMezKluN", "BitBtn3"},
-    {kZatSlot, "Zat", 68, "CBZatZad", "CBTypZat", "EdZatMi", "EdZatSigma", "EdZatN", "BitBtn4"},
-    {kPoNaTrSlot, "PoNaTr", 69, "CBPoNaTrZad", "CBTypPoNaTr", "EdPoNaTrMi", "EdPoNaTrSigma",
-     "EdPoNaTrN", "BitBtn5"},
-    {kNejRozSlot, "NejRoz", 70, "CBNejRozZad", "CBTypNejRoz", "EdNejRozMi", "EdNejRozSigma",
-     "EdNejRozN", "BitBtn6"},
-}};
-
 // The numbers a parametric quantity is generated from.
 struct ParametricNumbers {
     double mean = 0.0;
@@ -77,7 +65,7 @@ std::optional<ParametricNumbers> ReadParametricNumbers(Project& project,
 
 const QuantityRow& InputQuantityRow(int slot) {
     assert(slot >= kPocKmitSlot && slot <= kNejRozSlot);
-    return kRows[static_cast<std::size_t>(slot - kPocKmitSlot)];
+    return kQuantityControls[static_cast<std::size_t>(slot - kPocKmitSlot)];
 }
 
 QuantityBinding BindInputQuantity(Project& project, int slot) {
@@ -116,7 +104,12 @@ void StoreInputHistogram(Project& project, int slot) {
     const Histogram& working = project.histograms.WorkHist;
     if (working.N == 0) return;
     ConvertToEngineConvention(working, project.histograms.InputHist[slot]);
-    project.inputs.Quantity(slot).intervalCountText = std::to_string(working.N);
+    std::string& shownCount = project.inputs.Quantity(slot).intervalCountText;
+    const std::string storedCount = std::to_string(working.N);
+    const bool countChanged = shownCount != storedCount;
+    shownCount = storedCount;
+    project.NotifyHistogramStored(slot);
+    if (countChanged) project.NotifyInputChanged(InputQuantityRow(slot).intervalCountEdit);
 }
 
 }  // namespace ferrolyt

@@ -125,6 +125,7 @@ ProjectSaveResult SaveProject(Project& project, const fs::path& path) {
         project.ShowError(FormatMessage(project.Text(kWriteError), {path.filename().string()}));
         return ProjectSaveResult::WriteFailed;
     }
+    project.folders.FileUsed(path);
     return ProjectSaveResult::Saved;
 }
 
@@ -145,6 +146,7 @@ ProjectOpenResult OpenProject(Project& project, const fs::path& path) {
         return {false, problem};
     }
     ApplyProjectFile(project, *contents);
+    project.folders.FileUsed(path);
     return {true, std::nullopt};
 }
 

@@ -7,6 +7,7 @@
 #include "engine/CalculationRun.h"
 #include "engine/InputChecks.h"
 #include "engine/InputEdits.h"
+#include "engine/InputFields.h"
 #include "projectfile/ProjectFile.h"
 
 namespace ferrolyt {
@@ -110,6 +111,7 @@ std::string* ParameterText(IntegrationSettings& settings, IntegrationMethod meth
 }  // namespace
 
 void ApplyProjectFile(Project& project, const ProjectFileContents& file) {
+    const Inputs shownBefore = project.inputs;
     // The no-results view. (The method change below would invalidate the same once more.)
     project.InvalidateInputs();
     project.inputs.yearSelectorText = "0";
@@ -136,7 +138,7 @@ void ApplyProjectFile(Project& project, const ProjectFileContents& file) {
     project.run.step = file.yearStep;
     project.run.end = file.endYear;
 
-    project.language.czech = !file.english;
+    project.SetLanguage(!file.english);
     ApplyLoadLabelCaption(project);
 
     // A damaged file is refused before this point, so the method is one of the list.
@@ -156,6 +158,8 @@ void ApplyProjectFile(Project& project, const ProjectFileContents& file) {
     project.run.resultsHeading = captions.loadTypeHeading + " : " + captions.loadTypeText;
 
     for (CacheMark mark : kRestoredMarks) project.SetCacheMark(mark, true);
+    NotifyChangedInputs(project, shownBefore);
+    for (int slot = 1; slot <= 6; ++slot) project.NotifyHistogramStored(slot);
     RunDisplay display = project.Display();
     display.projectSaveEnabled = true;
     project.SetDisplay(display);

@@ -6,6 +6,7 @@
 
 #include "engine/InputChecks.h"
 #include "engine/InputEdits.h"
+#include "engine/InputFields.h"
 #include "engine/InputKeys.h"
 #include "model/Project.h"
 #include "settings/MainWindowKeys.h"
@@ -21,54 +22,30 @@ constexpr int kCheckMarkStep = 3;
 // The member that mirrors a control. Every control of the key table has one.
 using Field = std::variant<std::monostate, int*, bool*, std::string*>;
 
-Field QuantityField(std::string_view control, Inputs& inputs) {
-    for (const QuantityControls& row : kQuantityControls) {
-        QuantityInputs& quantity = inputs.Quantity(row.slot);
-        if (control == row.sourceCombo) return &quantity.source;
-        if (control == row.typeCombo) return &quantity.type;
-        if (control == row.meanEdit) return &quantity.meanText;
-        if (control == row.deviationEdit) return &quantity.deviationText;
-        if (control == row.intervalCountEdit) return &quantity.intervalCountText;
-    }
-    return {};
-}
-
+// The window's own geometry and the view menus; every other key is an input field.
 Field FieldOf(std::string_view control, Inputs& inputs, MainWindowView& view) {
     struct Named {
         std::string_view control;
         Field field;
     };
-    const Named fields[] = {
+    const Named viewFields[] = {
         {"Left", &view.geometry.left},
         {"Top", &view.geometry.top},
         {"Width", &view.geometry.width},
         {"Height", &view.geometry.height},
-        {"CBTypNamahani", &inputs.loadType},
-        {"EdEps", &inputs.epsilonText},
-        {"EdPocetIntervalu", &inputs.intervalCountText},
-        {"EdKonstC", &inputs.materialConstantText},
-        {"EdMocM", &inputs.exponentText},
-        {"EdRokT", &inputs.startYearText},
-        {"EdRokKrok", &inputs.yearStepText},
-        {"EdRokKon", &inputs.endYearText},
-        {"EdSirkaB", &inputs.widthText},
-        {"EdVyskaH", &inputs.heightText},
-        {"EdRozpetiS", &inputs.spanText},
         {"Cestina", &view.menu.language.firstChecked},
         {"Anglictina", &view.menu.language.secondChecked},
-        {"Ano2", &inputs.controlPrint.firstChecked},
-        {"Ne2", &inputs.controlPrint.secondChecked},
         {"index1", &view.menu.axisLabels.firstChecked},
         {"NonIndex", &view.menu.axisLabels.secondChecked},
-        {"DolMez", &inputs.laterInspectionBound.firstChecked},
-        {"HorMez", &inputs.laterInspectionBound.secondChecked},
         {"Ano1", &view.menu.colourHighlighting.firstChecked},
         {"Ne1", &view.menu.colourHighlighting.secondChecked},
     };
-    for (const Named& named : fields) {
+    for (const Named& named : viewFields) {
         if (named.control == control) return named.field;
     }
-    return QuantityField(control, inputs);
+    const InputField* input = FindInputField(control);
+    if (input == nullptr) return {};
+    return std::visit([](auto* member) -> Field { return member; }, input->value(inputs));
 }
 
 // An edit whose text the read changes reacts as if the text had been typed.
@@ -110,12 +87,13 @@ void TakeRealValue(const std::string& text, double& value) {
 
 MainWindowView ReadMainWindowSettings(const SettingsFile& settings, Project& project) {
     MainWindowView view;
+    const Inputs before = project.inputs;
     for (int step = kFirstReadStep; step <= kLastReadStep; ++step) {
         for (const MainWindowKey& key : MainWindowKeys()) {
             if (key.readStep == step) ReadKey(settings, key.setting, project, view);
         }
         // The check of `Cestina` is the language of every text from here on.
-        if (step == kCheckMarkStep) project.language.czech = view.menu.language.firstChecked;
+        if (step == kCheckMarkStep) project.SetLanguage(view.menu.language.firstChecked);
     }
     // The control-print flag is the check of `Ano2` itself (Inputs::ControlPrintOn).
     Inputs& inputs = project.inputs;
@@ -124,6 +102,7 @@ MainWindowView ReadMainWindowSettings(const SettingsFile& settings, Project& pro
     TakeRealValue(inputs.spanText, inputs.span);
     TakeRealValue(inputs.exponentText, inputs.exponent);
     ApplyLoadLabelCaption(project);
+    NotifyChangedInputs(project, before);
     return view;
 }
 

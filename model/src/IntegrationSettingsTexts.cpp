@@ -1,30 +1,13 @@
-#include <array>
 #include <string>
 
 #include "model/IntegrationSettings.h"
+#include "texts/WindowCaptions.h"
 
 namespace ferrolyt {
-namespace {
-
-struct MethodName {
-    const char* czech;
-    const char* english;
-};
-
-// The items of the method list once the window's captions are applied, in list order.
-constexpr std::array<MethodName, kIntegrationMethodCount> kMethodNames = {{
-    {"Lichoběžníková metoda", "Trapezoidal rule"},
-    {"Simpsonova metoda", "Simpson's rule"},
-    {"Rombergova metoda", "Romberg's method"},
-    {"Adaptivní integrace", "Adaptive integration"},
-    {"Gaussova kvadratura", "Gaussian quadrature"},
-}};
-
-}  // namespace
 
 std::string IntegrationMethodName(IntegrationMethod method, const Language& language) {
-    const MethodName& name = kMethodNames.at(static_cast<std::size_t>(IndexOf(method)));
-    return language.czech ? name.czech : name.english;
+    return Caption(CaptionWindow::IntegrationSettings, "CBMetoda", language, CaptionPart::Item,
+                   IndexOf(method));
 }
 
 std::string IntegrationMethodLabel(const IntegrationSettings& settings,

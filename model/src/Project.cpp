@@ -17,6 +17,21 @@ constexpr CacheMark kInputMarks[] = {CacheMark::PocKmit, CacheMark::MezKlu, Cach
 
 Project::Project(UserPort& port) : port_(port) {}
 
+void Project::SetLanguage(bool czech) {
+    const bool changed = language.czech != czech;
+    language.czech = czech;
+    if (!changed) return;
+    for (ProjectObserver* observer : observers_) observer->LanguageChanged(language);
+}
+
+void Project::NotifyInputChanged(std::string_view control) {
+    for (ProjectObserver* observer : observers_) observer->InputChanged(control);
+}
+
+void Project::NotifyHistogramStored(int slot) {
+    for (ProjectObserver* observer : observers_) observer->HistogramStored(slot);
+}
+
 void Project::SetCacheMark(CacheMark mark, bool valid) {
     if (marks_[mark] == valid) return;
     marks_.Set(mark, valid);

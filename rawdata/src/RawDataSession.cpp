@@ -5,11 +5,27 @@
 #include "model/ArithmeticFaults.h"
 #include "model/CacheMarks.h"
 #include "model/Inputs.h"
+#include "model/Project.h"
+#include "model/QuantityControls.h"
 #include "rawdata/NumberSyntax.h"
 #include "tessalib/tessalib.hpp"
 
 namespace ferrolyt {
 namespace {
+
+// The window writes into the main window's row of the quantity it was opened for; the main window
+// shows what changed.
+void NotifyChangedRow(Project& project, int slot, const QuantityInputs& before) {
+    const QuantityInputs& now = project.inputs.Quantity(slot);
+    const QuantityControls& row = kQuantityControls[static_cast<std::size_t>(slot - kPocKmitSlot)];
+    if (now.source != before.source) project.NotifyInputChanged(row.sourceCombo);
+    if (now.type != before.type) project.NotifyInputChanged(row.typeCombo);
+    if (now.meanText != before.meanText) project.NotifyInputChanged(row.meanEdit);
+    if (now.deviationText != before.deviationText) project.NotifyInputChanged(row.deviationEdit);
+    if (now.intervalCountText != before.intervalCountText) {
+        project.NotifyInputChanged(row.intervalCountEdit);
+    }
+}
 
 constexpr int kCharacteristicsTitle = 79;
 
@@ -137,8 +153,10 @@ void RawDataSession::HandBack() {
     const int slot = project_.CurrentQuantity;
     QuantityInputs& quantity = project_.inputs.Quantity(slot);
     if (!data_) {
+        const QuantityInputs shownBefore = quantity;
         quantity.source = kParametricSource;
         quantity.parametersEnabled = true;
+        NotifyChangedRow(project_, slot, shownBefore);
         return;
     }
     if (!shown_) Build();
@@ -151,6 +169,7 @@ void RawDataSession::HandBack() {
     work.Range = work.Max - work.Min + work.dx;
 
     project_.InvalidateDerivedResults();
+    const QuantityInputs shownBefore = quantity;
     Histogram& input = project_.histograms.InputHist[slot];
     input = work;
     // Input slots keep their count scale as a double.
@@ -161,6 +180,8 @@ void RawDataSession::HandBack() {
     quantity.meanText.clear();
     quantity.deviationText.clear();
     quantity.intervalCountText = std::to_string(work.N);
+    project_.NotifyHistogramStored(slot);
+    NotifyChangedRow(project_, slot, shownBefore);
 }
 
 }  // namespace ferrolyt

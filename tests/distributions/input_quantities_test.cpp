@@ -3,9 +3,11 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "distributions/InputQuantities.h"
 #include "model/Project.h"
+#include "testing/NoticeRecorder.h"
 #include "testing/ScriptedUserPort.h"
 
 namespace ferrolyt {
@@ -97,9 +99,12 @@ TEST_F(InputQuantitiesTest, StoredValuesAreTheMidpointsOfTheGeneratedIntervals) 
 TEST_F(InputQuantitiesTest, TrimmedIntervalCountIsWrittenBackToTheRow) {
     project.inputs.epsilonText = "1E-300";
     Row(kZatSlot).intervalCountText = "256";
+    testing::NoticeRecorder recorder(project);
     ASSERT_EQ(BindInputQuantity(project, kZatSlot), QuantityBinding::Bound);
     EXPECT_LT(Slot(kZatSlot).N, 256);
     EXPECT_EQ(Row(kZatSlot).intervalCountText, std::to_string(Slot(kZatSlot).N));
+    // The window shows the stored histogram and the N it has.
+    EXPECT_EQ(recorder.notices, (std::vector<std::string>{"histogram 4", "input EdZatN"}));
 }
 
 TEST_F(InputQuantitiesTest, ChangingTheTypeRebuildsTheHistogramAtOnce) {
@@ -203,17 +208,6 @@ TEST_F(InputQuantitiesTest, RawDataSourceHandsTheQuantityToTheRawDataWindow) {
 TEST_F(InputQuantitiesTest, BindingOneQuantityKeepsTheOthersValid) {
     ASSERT_EQ(BindInputQuantity(project, kMezKluSlot), QuantityBinding::Bound);
     for (int slot : kSlots) EXPECT_TRUE(project.IsValid(InputSlotMark(slot))) << slot;
-}
-
-TEST(InputQuantityRows, RowsNameTheirControls) {
-    const QuantityRow& load = InputQuantityRow(kZatSlot);
-    EXPECT_EQ(load.sourceList, "CBZatZad");
-    EXPECT_EQ(load.typeList, "CBTypZat");
-    EXPECT_EQ(load.meanEdit, "EdZatMi");
-    EXPECT_EQ(load.graphButton, "BitBtn4");
-    EXPECT_EQ(load.titleMessage, 68);
-    EXPECT_EQ(InputQuantityRow(kPocKmitSlot).sourceList, "CBCelKmitZad");
-    EXPECT_EQ(InputQuantityRow(kNejRozSlot).intervalCountEdit, "EdNejRozN");
 }
 
 }  // namespace

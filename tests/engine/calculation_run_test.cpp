@@ -18,6 +18,7 @@
 
 #include "engine/CalculationRun.h"
 #include "engine/InputEdits.h"
+#include "testing/NoticeRecorder.h"
 #include "testing/ScriptedUserPort.h"
 
 namespace ferrolyt {
@@ -193,7 +194,9 @@ TEST_F(CalculationRunTest, ZeroStepOverARangeIsRefusedAfterTheStepWarning) {
 
 TEST_F(CalculationRunTest, StartEqualToEndComputesOneYearWithoutAsking) {
     Years("5", "1", "5");
+    testing::NoticeRecorder recorder(project);
     EXPECT_EQ(RunCalculation(project, environment), RunEnd::Finished);
+    EXPECT_TRUE(recorder.Has("input EdRokKrok"));
     // The step becomes 0, which the warning for a step other than 1 reports; no question.
     EXPECT_EQ(Texts(), (std::vector<std::string>{kStepWarning}));
     EXPECT_EQ(port.UnansweredQuestions(), 0);

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "engine/InputFields.h"
 #include "engine/InputKeys.h"
 
 namespace ferrolyt {

@@ -8,6 +8,7 @@
 #include "TestProject.h"
 #include "model/Inputs.h"
 #include "rawdata/RawDataSession.h"
+#include "testing/NoticeRecorder.h"
 #include "texts/MessageFormat.h"
 
 namespace ferrolyt {
@@ -252,7 +253,12 @@ TEST(RawDataSession, HandBackAfterARefusedEditUsesTheLastAcceptedValues) {
     s.session.NoteFieldEdited();
     EXPECT_EQ(s.session.CheckIntervalCount("0"), FieldCheck::Refused);
     s.t.project.CurrentQuantity = kZatSlot;
+    testing::NoticeRecorder recorder(s.t.project);
     s.session.HandBack();
+    // The main window shows the stored histogram and the row the window rewrote.
+    EXPECT_EQ(recorder.notices,
+              (std::vector<std::string>{"histogram 4", "input CBTypZat", "input EdZatMi",
+                                        "input EdZatSigma", "input EdZatN"}));
     EXPECT_EQ(s.t.project.histograms.InputHist[kZatSlot].N, 3);
     EXPECT_EQ(s.t.project.inputs.Quantity(kZatSlot).intervalCountText, "3");
 }
@@ -266,7 +272,9 @@ TEST(RawDataSession, HandBackWithoutAFileSetsTheQuantityBackToParametric) {
     const Histogram before = t.project.histograms.InputHist[kPoNaTrSlot];
 
     t.project.CurrentQuantity = kPoNaTrSlot;
+    testing::NoticeRecorder recorder(t.project);
     session.HandBack();
+    EXPECT_EQ(recorder.notices, (std::vector<std::string>{"input CBPoNaTrZad"}));
 
     EXPECT_EQ(quantity.source, kParametricSource);
     EXPECT_TRUE(quantity.parametersEnabled);

@@ -3,6 +3,7 @@
 // Running ferrolyt-batch as a process, the way a script does, and reading what it leaves.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -55,13 +56,14 @@ inline double Number(const std::string& text) {
 }
 
 // A file in a folder of the running test's own, emptied when the test first asks for it: ctest
-// runs the tests side by side.
+// runs the tests side by side, and test programs of other build trees may run the same tests at
+// the same time, so the folder also carries the process id.
 inline std::filesystem::path Scratch(const std::string& name) {
     static std::string preparedFor;
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
     const std::string testName = std::string(test->test_suite_name()) + "." + test->name();
-    const std::filesystem::path folder =
-        std::filesystem::path(::testing::TempDir()) / "batch_tool" / testName;
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) /
+                                         ("batch_tool-" + std::to_string(getpid())) / testName;
     if (preparedFor != testName) {
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);

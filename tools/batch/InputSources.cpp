@@ -7,6 +7,7 @@
 
 #include "BatchSettings.h"
 #include "engine/InputChecks.h"
+#include "engine/InputEdits.h"
 #include "projectfile/ProjectFile.h"
 #include "settings/MainWindowKeys.h"
 #include "settings/MainWindowSettings.h"
@@ -31,11 +32,7 @@ std::optional<int> ReadSettingsSource(Project& project, const fs::path& path) {
     }
     const SettingsFile settings(path);
     ReadMainWindowSettings(settings, project);
-    // The main window's creation then takes the year texts as the remembered ones the run reads.
-    Inputs& inputs = project.inputs;
-    inputs.acceptedStartYearText = inputs.startYearText;
-    inputs.acceptedYearStepText = inputs.yearStepText;
-    inputs.acceptedEndYearText = inputs.endYearText;
+    TakeOverAcceptedYearTexts(project.inputs);
     // The program checks a field only when the person leaves it, and the run takes some values
     // (C among them) only from a passed check, so a text the check would refuse could leave the
     // study quietly computing with a value the file does not hold. Every field the file fills is

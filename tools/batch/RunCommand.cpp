@@ -13,20 +13,10 @@
 #include "model/AccuracyCheck.h"
 #include "model/AtomicFile.h"
 #include "model/ResultsTable.h"
+#include "texts/WindowCaptions.h"
 
 namespace ferrolyt::batch {
 namespace {
-
-// Captions of the results tab the inspection result is printed with.
-struct ResultCaptions {
-    const char* firstInspection;  // `LVysledek`
-    const char* inspection;       // header cells of the inspection table `StringGrid5`
-    const char* interval;
-};
-constexpr ResultCaptions kCzechCaptions{"Doba první prohlídky na konstrukci :", "   Prohlídka",
-                                        "         mezi roky"};
-constexpr ResultCaptions kEnglishCaptions{"Time of the first inspection :", "  Inspection",
-                                          "   between the years"};
 
 // The probabilities as CSV: every block of the results table for every computed year.
 std::string ResultsCsv(const Project& project) {
@@ -52,16 +42,19 @@ std::string ResultsCsv(const Project& project) {
 // The first-inspection result and the inspection table, as the results tabs show them.
 void PrintInspections(const Project& project, std::ostream& out) {
     const InspectionPlan& plan = project.inspections;
-    const ResultCaptions& captions = project.language.czech ? kCzechCaptions : kEnglishCaptions;
+    const Language& language = project.language;
     if (!plan.firstInspectionText.empty()) {
-        out << captions.firstInspection << ' ' << plan.firstInspectionText << '\n';
+        out << Caption(CaptionWindow::Main, "LVysledek", language) << ' '
+            << plan.firstInspectionText << '\n';
     }
     bool header = false;
     for (int row = 1; row <= InspectionPlan::kTableRows; ++row) {
         const InspectionTableRow& cells = plan.Row(row);
         if (cells.number.empty() && cells.interval.empty()) continue;
         if (!header) {
-            out << captions.inspection << captions.interval << '\n';
+            out << Caption(CaptionWindow::Main, "StringGrid5", language, CaptionPart::Cell, 0, 0)
+                << Caption(CaptionWindow::Main, "StringGrid5", language, CaptionPart::Cell, 1, 0)
+                << '\n';
             header = true;
         }
         out << cells.number << cells.interval << '\n';
@@ -110,7 +103,7 @@ int RunCommand(const RunOptions& options) {
     TerminalUserPort port(std::cerr, {options.answerYes, isatty(STDERR_FILENO) != 0});
     Project project(port);
     // A first start without a settings file speaks English.
-    project.language.czech = false;
+    project.SetLanguage(false);
     port.OnInterrupt([&project] { RequestInterrupt(project); });
 
     // A refused source ends the tool before anything is run or written.

@@ -6,24 +6,15 @@
 #include <string_view>
 
 #include "model/HistogramStore.h"
+#include "model/QuantityControls.h"
 
 namespace ferrolyt {
 
 class Project;
 
-// One row of the input tab: the controls that describe a quantity and the message that titles it.
-// The load row is titled by message 68; its label follows the load type (messages 265..268).
-struct QuantityRow {
-    int slot;                     // InputHist slot 2..6
-    std::string_view stem;        // PocKmit, MezKlu, Zat, PoNaTr, NejRoz
-    int titleMessage;             // 66..70
-    std::string_view sourceList;  // CB<..>Zad ("Parametricky" / "RawData")
-    std::string_view typeList;    // CBTyp<stem> (types 0..3)
-    std::string_view meanEdit;    // Ed<stem>Mi
-    std::string_view deviationEdit;
-    std::string_view intervalCountEdit;
-    std::string_view graphButton;  // BitBtn2..BitBtn6
-};
+// One row of the input tab: the controls that describe a quantity and the message that titles it
+// (the rows of the main window's field table).
+using QuantityRow = QuantityControls;
 
 // The row of input slot 2..6.
 const QuantityRow& InputQuantityRow(int slot);

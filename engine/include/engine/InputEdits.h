@@ -76,6 +76,12 @@ void ChangeLoadType(Project& project, int loadType);
 std::string ComposeResultsHeading(std::string_view heading, std::string_view loadTypeText,
                                   const Inputs& inputs);
 
+// ---- the main window's creation ----
+
+// After the settings read, the year texts it filled in become the remembered ones that the run
+// and its refinement read (the field checks keep them current from then on).
+void TakeOverAcceptedYearTexts(Inputs& inputs);
+
 // ---- the defaults command ----
 
 // The inputs after the "Default values" command: those of a first start, but every N edit takes

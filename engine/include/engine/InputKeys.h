@@ -33,35 +33,9 @@ FilteredKey FilterRealNumberKey(char32_t typed);
 FilteredKey FilterIntegerKey(char32_t typed);
 FilteredKey FilterKey(NumberEditKind kind, char32_t typed);
 
-// The key filter of a control of the input tab, by its control name; empty for a control
-// without one (the combos, the project text).
+// The key filter of a control of the input tab, by its control name (the kind of its input
+// field); empty for a control without one (the combos, the project text).
 std::optional<NumberEditKind> NumberEditKindOf(std::string_view control);
-
-// The controls of one random input quantity's row, by input slot 2..6.
-struct QuantityControls {
-    int slot;
-    std::string_view stem;               // PocKmit, MezKlu, Zat, PoNaTr, NejRoz
-    std::string_view sourceCombo;        // CB<..>Zad
-    std::string_view typeCombo;          // CBTyp<stem>
-    std::string_view meanEdit;           // Ed<stem>Mi
-    std::string_view deviationEdit;      // Ed<stem>Sigma
-    std::string_view intervalCountEdit;  // Ed<stem>N
-    std::string_view graphButton;        // BitBtn2..BitBtn6
-};
-
-inline constexpr std::array<QuantityControls, 5> kQuantityControls = {{
-    {2, "PocKmit", "CBCelKmitZad", "CBTypPocKmit", "EdPocKmitMi", "EdPocKmitSigma", "EdPocKmitN",
-     "BitBtn2"},
-    {3, "MezKlu", "CBMezKluZad", "CBTypMezKlu", "EdMezKluMi", "EdMezKluSigma", "EdMezKluN",
-     "BitBtn3"},
-    {4, "Zat", "CBZatZad", "CBTypZat", "EdZatMi", "EdZatSigma", "EdZatN", "BitBtn4"},
-    {5, "PoNaTr", "CBPoNaTrZad", "CBTypPoNaTr", "EdPoNaTrMi", "EdPoNaTrSigma", "EdPoNaTrN",
-     "BitBtn5"},
-    {6, "NejRoz", "CBNejRozZad", "CBTypNejRoz", "EdNejRozMi", "EdNejRozSigma", "EdNejRozN",
-     "BitBtn6"},
-}};
-
-const QuantityControls& ControlsOfSlot(int slot);
 
 // Enter or Tab moves the focus along this chain: the deterministic inputs from top to bottom,
 // then each quantity row left to right, then the compute button.

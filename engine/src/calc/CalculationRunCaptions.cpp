@@ -1,32 +1,8 @@
 // The captions the run names its steps and headings with, as the windows show them.
-#include <array>
-
 #include "engine/CalculationRun.h"
+#include "texts/WindowCaptions.h"
 
 namespace ferrolyt {
-namespace {
-
-struct Caption {
-    const char* czech;
-    const char* english;
-
-    const char* In(const Language& language) const { return language.czech ? czech : english; }
-};
-
-// The items of the load type list, in list order.
-constexpr std::array<Caption, kLoadTypeCount> kLoadTypes = {{
-    {"Tah", "Tension"},
-    {"Čistý ohyb", "Pure bending"},
-    {"Tříbodový ohyb", "3 point bending"},
-    {"Čtyřbodový ohyb", "4 point bending"},
-}};
-constexpr Caption kLoadTypeHeading{"Typ namáhání", "Type of strains"};
-constexpr Caption kMarginHeading{"Funkce spolehlivosti U ( RF = Rad - Sn )",
-                                 "Reliability function U ( RF = Rad - Sn )"};
-// The integration settings window keeps its designed heading in both languages.
-constexpr Caption kMethodHeading{"Metoda integrace", "Metoda integrace"};
-
-}  // namespace
 
 RunCaptions DesignedRunCaptions(const Project& project) {
     const Language& language = project.language;
@@ -34,11 +10,12 @@ RunCaptions DesignedRunCaptions(const Project& project) {
     RunCaptions captions;
     // A load type outside the list leaves the combo without a shown item.
     if (loadType >= 0 && loadType < kLoadTypeCount) {
-        captions.loadTypeText = kLoadTypes[static_cast<std::size_t>(loadType)].In(language);
+        captions.loadTypeText =
+            Caption(CaptionWindow::Main, "CBTypNamahani", language, CaptionPart::Item, loadType);
     }
-    captions.loadTypeHeading = kLoadTypeHeading.In(language);
-    captions.marginHeading = kMarginHeading.In(language);
-    captions.methodHeading = kMethodHeading.In(language);
+    captions.loadTypeHeading = Caption(CaptionWindow::Main, "Label39", language);
+    captions.marginHeading = Caption(CaptionWindow::Main, "Label27", language);
+    captions.methodHeading = Caption(CaptionWindow::IntegrationSettings, "Label1", language);
     return captions;
 }
 

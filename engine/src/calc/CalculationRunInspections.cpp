@@ -13,6 +13,7 @@ void WriteReport(RunContext& run) {
     const std::optional<std::filesystem::path> path =
         environment.chooseReportFile(ProposedUdfReportName(project.inputs));
     if (!path || !ConfirmReportOverwrite(project, *path)) return;
+    project.folders.FileUsed(*path);
     if (RunObserver* observer = run.Observer()) observer->ReportWritten(*path);
     WriteUdfReport(project, *path, project.inspections, run.Years(),
                    environment.captions.loadTypeText);

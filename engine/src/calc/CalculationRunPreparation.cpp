@@ -99,6 +99,7 @@ std::optional<RunEnd> SettleYears(RunContext& run) {
         inputs.acceptedYearStepText = zeroStep;
         if (inputs.yearStepText != zeroStep) {
             inputs.yearStepText = zeroStep;
+            project.NotifyInputChanged("EdRokKrok");
             ReactToEdit(project, "EdRokKrok");
             ClearFormedMarkers("EdRokKrok", project.loadEffects);
         }

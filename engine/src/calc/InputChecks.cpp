@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/InputFields.h"
 #include "engine/InputKeys.h"
 #include "model/Project.h"
 #include "texts/MessageTexts.h"
@@ -60,22 +61,6 @@ std::string YearOutOfRangeText(const Language& language) {
 bool IsYear(std::optional<std::int32_t> year) {
     return year && *year >= 0 && *year <= kLastYear;
 }
-
-using FieldCheck = FieldCheckResult (*)(const Language&, Inputs&);
-
-constexpr std::pair<std::string_view, FieldCheck> kFieldChecks[] = {
-    {"EdKonstC", CheckMaterialConstant},
-    {"EdMocM", CheckExponent},
-    {"EdRozpetiS", CheckSpan},
-    {"EdVyskaH", CheckHeight},
-    {"EdSirkaB", CheckWidth},
-    {"EdNavPravd", CheckDesignProbability},
-    {"EdEps", CheckEpsilon},
-    {"EdPocetIntervalu", CheckIntervalCount},
-    {"EdRokT", CheckStartYear},
-    {"EdRokKrok", CheckYearStep},
-    {"EdRokKon", CheckEndYear},
-};
 
 }  // namespace
 
@@ -196,27 +181,21 @@ FieldCheckResult CheckQuantityIntervalCount(const Language& language, Inputs& in
 
 std::optional<FieldCheckResult> CheckControl(std::string_view control, const Language& language,
                                              Inputs& inputs) {
-    for (const auto& [name, check] : kFieldChecks) {
-        if (control == name) return check(language, inputs);
-    }
-    for (const QuantityControls& row : kQuantityControls) {
-        if (control == row.meanEdit) {
-            return CheckQuantityParameter(language, inputs, row.slot, QuantityParameter::Mean);
-        }
-        if (control == row.deviationEdit) {
-            return CheckQuantityParameter(language, inputs, row.slot, QuantityParameter::Deviation);
-        }
-        if (control == row.intervalCountEdit) {
-            return CheckQuantityIntervalCount(language, inputs, row.slot);
-        }
-    }
-    return std::nullopt;
+    const InputField* field = FindInputField(control);
+    if (field == nullptr || field->check == nullptr) return std::nullopt;
+    return field->check(language, inputs);
 }
 
 FieldCheckResult LeaveField(Project& project, std::string_view control) {
+    // A passed check can fill other fields (the five N, the year selector): their windows follow.
+    const Inputs before = project.inputs;
     const auto result = CheckControl(control, project.language, project.inputs);
     if (!result) return Passed();
-    if (!result->passed) project.ShowError(result->message);
+    if (!result->passed) {
+        project.ShowError(result->message);
+    } else {
+        NotifyChangedInputs(project, before);
+    }
     return *result;
 }
 

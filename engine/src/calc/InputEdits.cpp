@@ -1,17 +1,15 @@
 #include "engine/InputEdits.h"
 
-#include <algorithm>
-#include <initializer_list>
-
 #include "engine/InputChecks.h"
+#include "engine/InputFields.h"
 #include "model/Project.h"
 #include "texts/MessageTexts.h"
+#include "texts/WindowCaptions.h"
 
 namespace ferrolyt {
 namespace {
 
 constexpr int kPdLineTitle = 73;
-constexpr int kFirstLoadLabel = 265;  // 265..268 in the order of the load types
 
 // Mean and deviation of the load that suit each load type, as texts for the load row.
 struct LoadReset {
@@ -49,8 +47,9 @@ void InvalidateEverything(Project& project) {
     project.inputs.yearSelectorText = "0";
 }
 
-bool IsOneOf(std::string_view control, std::initializer_list<std::string_view> names) {
-    return std::find(names.begin(), names.end(), control) != names.end();
+EditReaction ReactionOf(std::string_view control) {
+    const InputField* field = FindInputField(control);
+    return field == nullptr ? EditReaction::None : field->reaction;
 }
 
 }  // namespace
@@ -94,31 +93,40 @@ std::optional<DesignProbabilityLine> OnDesignProbabilityEdited(Project& project)
 }
 
 bool ReactToEdit(Project& project, std::string_view control) {
-    if (IsOneOf(control, {"EdRokT", "EdRokKrok", "EdRokKon"})) {
-        OnYearsEdited(project);
-    } else if (IsOneOf(control, {"EdKonstC", "EdMocM", "EdRozpetiS", "EdVyskaH", "EdSirkaB"})) {
-        OnMaterialOrSectionEdited(project);
-    } else if (IsOneOf(control, {"EdEps", "EdPocetIntervalu"})) {
-        OnHistogramGridEdited(project);
-    } else if (control == "EdNavPravd") {
-        OnDesignProbabilityEdited(project);
-    } else if (control == "CBTypNamahani") {
-        ChangeLoadType(project, project.inputs.loadType);
-    } else {
-        return false;
+    switch (ReactionOf(control)) {
+        case EditReaction::Years:
+            OnYearsEdited(project);
+            return true;
+        case EditReaction::MaterialOrSection:
+            OnMaterialOrSectionEdited(project);
+            return true;
+        case EditReaction::HistogramGrid:
+            OnHistogramGridEdited(project);
+            return true;
+        case EditReaction::DesignProbability:
+            OnDesignProbabilityEdited(project);
+            return true;
+        case EditReaction::LoadType:
+            ChangeLoadType(project, project.inputs.loadType);
+            return true;
+        case EditReaction::None:
+        case EditReaction::QuantitySource:
+        case EditReaction::QuantityType:
+        case EditReaction::MenuChoice:
+            break;
     }
-    return true;
+    return false;
 }
 
 void ClearFormedMarkers(std::string_view control, LoadEffectMarkers& markers) {
-    if (IsOneOf(control, {"EdRokT", "EdRokKrok", "EdRokKon"})) markers.nnFormed = false;
+    if (ReactionOf(control) == EditReaction::Years) markers.nnFormed = false;
     if (control == "EdKonstC") markers.snFormed = false;
     if (control == "EdMocM") markers.deltaSmFormed = false;
 }
 
 std::string LoadLabelCaption(const Language& language, int loadType) {
     if (!IsLoadType(loadType)) return {};
-    return TextCis(language, kFirstLoadLabel + loadType);
+    return Caption(CaptionWindow::Main, "Label12", language, CaptionPart::Item, loadType);
 }
 
 void ApplyLoadLabelCaption(Project& project) {
@@ -127,13 +135,16 @@ void ApplyLoadLabelCaption(Project& project) {
 }
 
 void ChangeLoadType(Project& project, int loadType) {
+    const Inputs before = project.inputs;
     project.inputs.loadType = loadType;
     InvalidateEverything(project);
     ApplyLoadLabelCaption(project);
-    if (!IsLoadType(loadType)) return;
-    QuantityInputs& load = project.inputs.Quantity(kZatSlot);
-    load.meanText = kLoadResets[loadType].mean;
-    load.deviationText = kLoadResets[loadType].deviation;
+    if (IsLoadType(loadType)) {
+        QuantityInputs& load = project.inputs.Quantity(kZatSlot);
+        load.meanText = kLoadResets[loadType].mean;
+        load.deviationText = kLoadResets[loadType].deviation;
+    }
+    NotifyChangedInputs(project, before);
 }
 
 std::string ComposeResultsHeading(std::string_view heading, std::string_view loadTypeText,
@@ -144,6 +155,12 @@ std::string ComposeResultsHeading(std::string_view heading, std::string_view loa
     text += "  ( " + inputs.startYearText + " / " + inputs.yearStepText + " / " +
             inputs.endYearText + " )  INT=" + inputs.intervalCountText;
     return text;
+}
+
+void TakeOverAcceptedYearTexts(Inputs& inputs) {
+    inputs.acceptedStartYearText = inputs.startYearText;
+    inputs.acceptedYearStepText = inputs.yearStepText;
+    inputs.acceptedEndYearText = inputs.endYearText;
 }
 
 Inputs DefaultCommandInputs() {
@@ -157,9 +174,11 @@ Inputs DefaultCommandInputs() {
 void ApplyDefaultCommandInputs(Project& project) {
     Inputs defaults = DefaultCommandInputs();
     defaults.projectText = project.inputs.projectText;
+    const Inputs before = project.inputs;
     project.inputs = std::move(defaults);
     InvalidateEverything(project);
     ApplyLoadLabelCaption(project);
+    NotifyChangedInputs(project, before);
 }
 
 }  // namespace ferrolyt

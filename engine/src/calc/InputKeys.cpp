@@ -1,7 +1,8 @@
 #include "engine/InputKeys.h"
 
 #include <algorithm>
-#include <cassert>
+
+#include "engine/InputFields.h"
 
 namespace ferrolyt {
 namespace {
@@ -26,10 +27,6 @@ std::optional<FilteredKey> FilterCommonKey(char32_t typed) {
     return std::nullopt;
 }
 
-constexpr std::string_view kRealEdits[] = {"EdKonstC", "EdMocM", "EdNavPravd", "EdEps"};
-constexpr std::string_view kIntegerEdits[] = {
-    "EdRokT", "EdRokKrok", "EdRokKon", "EdPocetIntervalu", "EdRozpetiS", "EdVyskaH", "EdSirkaB"};
-
 }  // namespace
 
 FilteredKey FilterRealNumberKey(char32_t typed) {
@@ -49,21 +46,11 @@ FilteredKey FilterKey(NumberEditKind kind, char32_t typed) {
 }
 
 std::optional<NumberEditKind> NumberEditKindOf(std::string_view control) {
-    auto among = [control](const auto& names) {
-        return std::find(std::begin(names), std::end(names), control) != std::end(names);
-    };
-    if (among(kRealEdits)) return NumberEditKind::Real;
-    if (among(kIntegerEdits)) return NumberEditKind::Integer;
-    for (const QuantityControls& row : kQuantityControls) {
-        if (control == row.meanEdit || control == row.deviationEdit) return NumberEditKind::Real;
-        if (control == row.intervalCountEdit) return NumberEditKind::Integer;
-    }
+    const InputField* field = FindInputField(control);
+    if (field == nullptr) return std::nullopt;
+    if (field->kind == InputFieldKind::Real) return NumberEditKind::Real;
+    if (field->kind == InputFieldKind::Integer) return NumberEditKind::Integer;
     return std::nullopt;
-}
-
-const QuantityControls& ControlsOfSlot(int slot) {
-    assert(slot >= 2 && slot <= 6);
-    return kQuantityControls[static_cast<std::size_t>(slot - 2)];
 }
 
 std::string_view NextInFocusChain(std::string_view control) {

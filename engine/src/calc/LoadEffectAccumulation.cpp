@@ -9,14 +9,14 @@
 #include "model/HistogramOperations.h"
 #include "model/Rounding.h"
 #include "texts/MessageFormat.h"
+#include "texts/WindowCaptions.h"
 
 namespace ferrolyt {
 namespace {
 
 // The caption of the results tab's Sn label (Label20) names the step in fault messages.
 std::string AccumulationLabel(const Language& language) {
-    return language.czech ? "Akumulace účinků zatížení Sn = C * ( DeltaS^m ) * Nn"
-                          : "Cumulated effect of Loads Sn = C * ( DeltaS^m ) * Nn";
+    return Caption(CaptionWindow::Main, "Label20", language);
 }
 
 struct Accumulation {

@@ -10,6 +10,7 @@
 #include "model/HistogramOperations.h"
 #include "model/Rounding.h"
 #include "texts/MessageFormat.h"
+#include "texts/WindowCaptions.h"
 
 namespace ferrolyt {
 namespace {
@@ -19,8 +20,7 @@ constexpr std::int64_t kFewestSumIntervals = 4;
 
 // The caption of the results tab's Nn label (Label19) names the step in fault messages.
 std::string CycleCountLabel(const Language& language) {
-    return language.czech ? "Celkový počet rozkmitů Nn za n roků"
-                          : "Total number of oscillation of stress peaks Nn per n years";
+    return Caption(CaptionWindow::Main, "Label19", language);
 }
 
 struct CycleSum {

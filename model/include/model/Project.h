@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/ArithmeticFaults.h"
@@ -16,6 +17,7 @@
 #include "model/RunState.h"
 #include "model/RunningCycleSum.h"
 #include "model/UserPort.h"
+#include "model/WorkingFolders.h"
 #include "texts/Language.h"
 
 namespace ferrolyt {
@@ -30,7 +32,10 @@ class Project {
     Project& operator=(const Project&) = delete;
 
     // ---- language and messages ----
-    Language language;                   // kept current by the main window
+    Language language;  // read freely; changed through SetLanguage
+    // The check of `Cestina`: sets the language and tells the observers when it changed. The load
+    // label caption is the caller's to apply (ApplyLoadLabelCaption), before or after.
+    void SetLanguage(bool czech);
     std::string Text(int number) const;  // the numbered message text in the current language
 
     UserPort& Port() { return port_; }
@@ -55,6 +60,9 @@ class Project {
     ResultsTable results;
     RunState run;                // the calculation run: its years, headings and computed years
     InspectionPlan inspections;  // the inspection years found by the last run
+
+    // ---- folders and the current project file ----
+    WorkingFolders folders;
 
     // ---- engine state ----
     bool StopFlag = false;   // set by a failing step; the run checks it after every step
@@ -86,6 +94,13 @@ class Project {
     // The arithmetic-error routines: an error box with the fault's message, two line breaks and
     // ProcName, then the stop routine. None reports nothing.
     void ReportArithmeticFault(ArithmeticFault fault);
+
+    // ---- notices of changes the model makes to what the windows show ----
+    // Whoever changes a field of project.inputs that the person did not type calls this with the
+    // field's control name (see InputChanged of ProjectObserver).
+    void NotifyInputChanged(std::string_view control);
+    // Whoever puts a histogram into InputHist[slot] calls this afterwards.
+    void NotifyHistogramStored(int slot);
 
     // ---- observers (not to be added or removed while a notification runs) ----
     void AddObserver(ProjectObserver& observer);

@@ -13,6 +13,7 @@
 #include "ResultsFileFixture.h"
 #include "projectfile/ProjectFile.h"
 #include "projectfile/ProjectFileFormat.h"
+#include "testing/NoticeRecorder.h"
 #include "testing/ScriptedUserPort.h"
 
 namespace ferrolyt {
@@ -146,7 +147,18 @@ TEST_F(ResultsFileOpenTest, LanguageAndValuesFollowTheFile) {
     contents.designProbabilityText = "7";  // refused by its check: the value stays
     contents.loadType = kPureBending;
     project.inputs.designProbability = 0.125;
-    ASSERT_TRUE(OpenProject(project, Write(EncodeProjectFile(contents))).opened);
+    testing::NoticeRecorder recorder(project);
+    const fs::path path = Write(EncodeProjectFile(contents));
+    ASSERT_TRUE(OpenProject(project, path).opened);
+    // The windows are told what the file changed, and it is the current project file now.
+    for (const char* notice :
+         {"language english", "input CBTypNamahani", "input EdKonstC", "input EdRozpetiS",
+          "input EdNavPravd", "histogram 1", "histogram 6"}) {
+        EXPECT_TRUE(recorder.Has(notice)) << notice;
+    }
+    EXPECT_FALSE(recorder.Has("input EdRokKon"));
+    EXPECT_EQ(project.folders.currentProjectFileName, path.filename().string());
+    EXPECT_EQ(project.folders.data, path.parent_path());
     EXPECT_FALSE(project.language.czech);
     EXPECT_EQ(project.language.loadLabelCaption, "Loading moment in pure bending  M [ kNm ]");
     EXPECT_EQ(project.run.resultsHeading, "Type of strains : Pure bending");
@@ -201,6 +213,7 @@ TEST_F(ResultsFileOpenTest, DamagedFilesAreRefusedAndChangeNothing) {
         {"end year 301", replace(16, 2, B({3, 0x2D, 0x01})), Kind::OutOfRange, 9},
         {"bytes after the end", valid + "x", Kind::DataLeftOver, 0},
     };
+    testing::NoticeRecorder recorder(project);
     for (const Case& c : cases) {
         port = testing::ScriptedUserPort{};
         const ProjectSnapshot before(project);
@@ -217,6 +230,7 @@ TEST_F(ResultsFileOpenTest, DamagedFilesAreRefusedAndChangeNothing) {
         EXPECT_EQ(port.Messages()[0].text,
                   ProjectFileRefusalText(project.language, path, *result.problem));
     }
+    EXPECT_TRUE(recorder.notices.empty());
 }
 
 TEST_F(ResultsFileOpenTest, FilesThatCannotBeReadAreRefused) {

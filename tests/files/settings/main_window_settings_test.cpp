@@ -2,7 +2,14 @@
 // through the file with its exact lines, and a file of the Windows version.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <variant>
+
+#include "TemporaryFolder.h"
+#include "engine/InputEdits.h"
+#include "engine/InputFields.h"
 #include "model/Project.h"
+#include "settings/MainWindowKeys.h"
 #include "settings/MainWindowSettings.h"
 #include "testing/ScriptedUserPort.h"
 #include "testing/TemporaryFolder.h"
@@ -198,6 +205,53 @@ TEST_F(MainWindowSettingsTest, WindowsFile) {
     EXPECT_EQ(project_.inputs.Quantity(kZatSlot).deviationText, "0.7");
     EXPECT_TRUE(project_.language.czech);
     EXPECT_EQ(view.menu.colourHighlighting, (MenuRadioPair{false, true}));
+}
+
+}  // namespace
+}  // namespace ferrolyt
+
+namespace ferrolyt {
+namespace {
+
+// The settings file and the batch tool's KEY=VALUE take their keys from the one field table: a
+// value under a field's key in the file ends up where the same value set by key does.
+TEST_F(MainWindowSettingsTest, FileKeysAndSetKeysReachTheSameField) {
+    std::size_t savedFields = 0;
+    for (const InputField& field : InputFields()) {
+        if (field.settingsKey.empty() || !field.savedInSettings) continue;
+        ++savedFields;
+        SCOPED_TRACE(field.control);
+        const auto key = std::find_if(
+            MainWindowKeys().begin(), MainWindowKeys().end(),
+            [&](const MainWindowKey& k) { return k.setting.control == field.control; });
+        ASSERT_NE(key, MainWindowKeys().end());
+        EXPECT_EQ(key->setting.key, "Ferrolyt-Form1" + std::string(field.settingsKey));
+
+        // A value that differs from every default and suits every field of its kind (an item
+        // index 1, a real 0.5, an integer 5, a checked menu item).
+        const bool number =
+            field.kind == InputFieldKind::Integer || field.kind == InputFieldKind::Real;
+        const std::string value = field.kind == InputFieldKind::Real ? "0.5" : number ? "5" : "1";
+        ScriptedUserPort port;
+        Project byKey(port);
+        ASSERT_EQ(SetInputByKey(byKey, field.settingsKey, value).status,
+                  KeyedInputResult::Status::Applied);
+        Project fromFile(port);
+        WriteBytes(folder_ / "one.INI", "[" + std::string(key->setting.section) + "]\n" +
+                                            std::string(key->setting.key) + "=" + value + "\n");
+        ReadMainWindowSettings(SettingsFile(folder_ / "one.INI"), fromFile);
+        std::visit(
+            [&](auto* read) {
+                EXPECT_EQ(*read, *std::get<decltype(read)>(field.value(byKey.inputs)));
+            },
+            field.value(fromFile.inputs));
+    }
+    // Every input key of the file is a field of the table.
+    std::size_t inputKeys = 0;
+    for (const MainWindowKey& key : MainWindowKeys()) {
+        if (FindInputField(key.setting.control) != nullptr) ++inputKeys;
+    }
+    EXPECT_EQ(inputKeys, savedFields);
 }
 
 }  // namespace

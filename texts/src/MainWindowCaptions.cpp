@@ -1,0 +1,152 @@
+// The captions of the main window in both languages.
+#include <array>
+
+#include "WindowCaptionTables.h"
+
+namespace ferrolyt {
+namespace {
+
+using enum CaptionPart;
+
+constexpr CaptionEntry kMainWindow[] = {
+    // The window title: the window appends the version text and " )".
+    {"", Text, 0, 0, {}, {}, 46},
+
+    // ---- menus ----
+    {"N3", Text, 0, 0, "&Funkce", "&Function"},
+    {"GrafjevUDF1", Text, 0, 0, "&Graf pravděpodobností U, D, F",
+     "&Probability Charts of Events U, D, F"},
+    {"Graf11", Text, 0, 0, "Graf &1 ( U,D,F - liniový )", "Chart &1 ( U,D,F - Line Graph )"},
+    {"Graf21", Text, 0, 0, "Graf &2 ( U,D,F - sloupcový )", "Chart &2 ( U,D,F - Bar Graph )"},
+    {"Graf31", Text, 0, 0, "Graf &3 ( výsledná doba prohlídek )",
+     "Chart &3 ( Time of Inspections )"},
+    {"UlozExcel", Text, 0, 0, "Uložit vý&sledka do Excelu", "&Save the results to Excel"},
+    {"Otevrit1", Text, 0, 0, "&Otevřít výsledky", "&Open results"},
+    {"Ulozit1", Text, 0, 0, "&Uložit výsledky", "&Save results"},
+    {"Konec1", Text, 0, 0, "&Konec", "&Exit"},
+    {"N1", Text, 0, 0, "N&astavení", "&Set up"},
+    {"VolbaIntegrace1", Text, 0, 0, "&Volba integrační metody",
+     "Selection of &Integration Methods"},
+    {"Pedvolenhodnoty1", Text, 0, 0, "Pře&dvolené hodnoty", "&Default values"},
+    {"Jazyk1", Text, 0, 0, "&Jazyk", "&Language"},
+    {"Cestina", Text, 0, 0, "&Čeština", "&Czech"},
+    {"Cestina", Hint, 0, 0, "| ANO - čeština, NE - angličtina", "| YES - czech, NO - english"},
+    {"Anglictina", Text, 0, 0, "&Angličtina", "&English"},
+    {"BarZvy", Text, 0, 0, "Barevné zvýraznění popisu &histogramů",
+     "The colour highlighting &histograms"},
+    {"Ano1", Text, 0, 0, "&Ano", "Yes"},
+    {"Ne1", Text, 0, 0, "&Ne", "No"},
+    {"BottomAxis", Text, 0, 0, "&Labels na základní ose", "&Labels on Bottom axis"},
+    {"KontrolniTisk1", Text, 0, 0, "&Kontrolní tisk prohlídek do souboru ???.txt",
+     "&Checking the print inspections into the file ???.txt"},
+    {"VypDalProhl", Text, 0, 0, "Volba výpočtu 2., 3., ... &prohlídky",
+     "&Selection of the calculation 2th, 3th., ... inspection time"},
+    {"DolMez", Text, 0, 0, "&Dolní mez 1. prohlídky", "&Lower bound 1th inspection time"},
+    {"HorMez", Text, 0, 0, "&Horní mez 1. prohlídky", "&Upper bound 1th inspection time"},
+    {"TcharCom", Text, 0, 0, "TeeChartCommander - zobrazit ?", "TeeChartCommander - visible ?"},
+    {"VpisINIsouboru1", Text, 0, 0, "Výpis &INI-souboru", "INI-&file statement"},
+    {"N2", Text, 0, 0, "&Nápověda", "&Help"},
+    {"Npovda1", Text, 0, 0, "O &Verzi", "About &Version "},
+    {"OAdresach1", Text, 0, 0, "O &Adresářích", "About &Directories"},
+
+    // ---- tabs ----
+    {"TabSheet1", Text, 0, 0, "Vstupní údaje", "Input data"},
+    {"TabSheet2", Text, 0, 0, "Výsledky", "Results"},
+    {"TabSheet3", Text, 0, 0, "Prohlídky", "Inspections"},
+
+    // ---- the input tab ----
+    {"Label39", Text, 0, 0, "Typ namáhání", "Type of strains"},
+    {"CBTypNamahani", Item, 0, 0, "Tah", "Tension"},
+    {"CBTypNamahani", Item, 1, 0, "Čistý ohyb", "Pure bending"},
+    {"CBTypNamahani", Item, 2, 0, "Tříbodový ohyb", "3 point bending"},
+    {"CBTypNamahani", Item, 3, 0, "Čtyřbodový ohyb", "4 point bending"},
+    {"Label4", Text, 0, 0, "Počet roků n  zac / krok /: kon ",
+     "Number of years n starting / step / end values :"},
+    {"Label38", Text, 0, 0, "Návrhová pravděpodobnost Pd [ - ]",
+     "Design value of the limit probability Pd [ - ]"},
+    {"Label16", Text, 0, 0, "Šířka obdélnikového průřezu w [ mm ]",
+     "Width of the rectangular cross-section w [ mm ]"},
+    {"Label17", Text, 0, 0, "Výška obdélnikového průřezu h [ mm ]",
+     "Height of the rectangular cross-section h [ mm ]"},
+    {"Label40", Text, 0, 0, "Ropzpětí prvku s [ mm ]", "Span of the element s [ mm ]"},
+    {"Label2", Text, 0, 0, "Materiálová konstanta C [ - ]", "Constant of material  C [ - ]"},
+    {"Label1", Text, 0, 0, "Materiálová konstanta m [ - ]", "Constant of material  m [ - ]"},
+    {"Label5", Text, 0, 0, "Celkový počet rozkmitů za 1 rok [ - ]",
+     "Total number of oscillation of stress peaks per year [ - ]"},
+    {"Label11", Text, 0, 0, "Mez kluzu materiálu Fy [ MPa ]",
+     "Yield stress of material Fy [ MPa ]"},
+    {"Label6", Text, 0, 0, "Počáteční velikost trhliny a0 [ mm ]",
+     "Initial size of the crack a0 [ mm ]"},
+    {"Label13", Text, 0, 0, "Nejmenší měřitelný rozměr trhliny ad [ mm ]",
+     "Detectable size of the crack ad [ mm ]"},
+    // The load label list: the caption of the load row for each load type.
+    {"Label12", Item, 0, 0, {}, {}, 265},
+    {"Label12", Item, 1, 0, {}, {}, 266},
+    {"Label12", Item, 2, 0, {}, {}, 267},
+    {"Label12", Item, 3, 0, {}, {}, 268},
+    {"Label10", Text, 0, 0, "Parametricky / Prvotní data", "Parametric / Raw data"},
+    {"Label9", Text, 0, 0, "Parametrické rozdělení", "Parametric distribution"},
+    {"Label29", Text, 0, 0, "Parametr epsilon pro omezení parametrického histogramu",
+     "Parameter epsilon for bounded parametric histogram "},
+    {"Label14", Text, 0, 0, "N Intervalů", "Number of intervals"},
+    {"Label99", Text, 0, 0, "Projekt", "Project"},
+    {"CBTypPocKmit", Item, 0, 0, "Normální", "Normal"},
+    {"CBTypPocKmit", Item, 1, 0, "LogNormal_2P", "LogNormal_2P"},
+    {"CBTypPocKmit", Item, 2, 0, "Gumbelovo_I", "Gumbelovo_I"},
+    {"CBTypPocKmit", Item, 3, 0, "Gumbelovo_II", "Gumbelovo_II"},
+
+    // ---- the results tab ----
+    {"StringGrid1", Cell, 0, 1, "Doba výpočtu", "Execute time"},
+    {"StringGrid1", Cell, 0, 2, "Zbývá ještě", "Remains"},
+    {"Label3", Text, 0, 0, "Napětí DeltaSigma", "Stress range DeltaSigma"},
+    {"Label19", Text, 0, 0, "Celkový počet rozkmitů Nn za n roků",
+     "Total number of oscillation of stress peaks Nn per n years"},
+    {"Label20", Text, 0, 0, "Akumulace účinků zatížení Sn = C * ( DeltaS^m ) * Nn",
+     "Cumulated effect of Loads Sn = C * ( DeltaS^m ) * Nn"},
+    {"Label25", Text, 0, 0, {}, {}, 269},
+    {"Label26", Text, 0, 0, {}, {}, 270},
+    {"Label27", Text, 0, 0, "Funkce spolehlivosti U ( RF = Rad - Sn )",
+     "Reliability function U ( RF = Rad - Sn )"},
+    {"Label28", Text, 0, 0, "Funkce spolehlivosti F ( RF = Raac - Sn )",
+     "Reliability function F ( RF = Raac - Sn )"},
+    {"GroupBox3", Text, 0, 0, "  Rok  ", "  Year  "},
+    {"LVysledek", Text, 0, 0,
+     "Doba první prohlídky na konstrukci :", "Time of the first inspection :"},
+    {"BPocitej", Text, 0, 0, "&Vypočet", "&RUN"},
+    {"BnUpresnit", Text, 0, 0, "&Upřesnit", "&Specification"},
+    {"BPrerus", Text, 0, 0, "&Přerušení", "&Break"},
+    // Czech keeps the designed hint.
+    {"BPrerus",
+     Hint,
+     0,
+     0,
+     {},
+     "Break calculation  ? | Break of resulting histogram calculation for interrupt"},
+
+    // ---- the inspections tab ----
+    {"Label18", Text, 0, 0, "Spolehlivosti U,D,F při výpočtu",
+     "Probabilities of U,D,F events in calculation"},
+    {"Label22", Text, 0, 0, "doby první prohlídky", "of the first inspection time"},
+    {"Label21", Text, 0, 0, "Rok prohlídky", "Year of inspection"},
+    {"Label30", Text, 0, 0, "Tabulka pravděpodobností U,D,F při",
+     "Table of probabilities of D,F,Fi events in calculation"},
+    {"Label23", Text, 0, 0, " výpočtu doby zvolené  ", " of the selected  "},
+    {"Label31", Text, 0, 0, ".  prohlídky ( p(U)=0 )", " th  inspection time ( p(U)=0 )"},
+    {"StringGrid5", Cell, 0, 0, "   Prohlídka", "  Inspection"},
+    {"StringGrid5", Cell, 1, 0, "         mezi roky", "   between the years"},
+    {"StringGrid3", Cell, 0, 0, {}, {}, 259},
+    {"StringGrid4", Cell, 0, 0, {}, {}, 259},
+
+    // ---- texts of its own, not of a control ----
+    // Title line 2 of the graph of an input quantity from raw data. Message 106 carries this
+    // title in English only (its Czech text is an arithmetic error), so both are held here.
+    {"RawDataGraphTitle", Message, 0, 0, "Histogram prvotních dat", "Raw datas histogram"},
+};
+
+}  // namespace
+
+std::span<const CaptionEntry> MainWindowCaptionTable() {
+    return kMainWindow;
+}
+
+}  // namespace ferrolyt

@@ -1,0 +1,121 @@
+// The captions of the windows other than the main window, in both languages.
+#include "WindowCaptionTables.h"
+
+namespace ferrolyt {
+namespace {
+
+using enum CaptionPart;
+
+constexpr CaptionEntry kHistogramView[] = {
+    {"", Text, 0, 0, "Ferrolyt : zobrazení histogramu ",
+     "Ferrolyt : Graph of histogram, reliability"},
+    {"Chart1.LeftAxis", Text, 0, 0, {}, {}, 260},
+    {"StringGrid3", Cell, 0, 0, "Počet intervalů", "Number of intervals"},
+    {"StringGrid3", Cell, 0, 1, "Min", "Min"},
+    {"StringGrid3", Cell, 0, 2, "Max", "Max"},
+    {"StringGrid3", Cell, 0, 3, "Suma pravděpodobností", "Probability summation"},
+    {"StringGrid3", Cell, 0, 4, "Suma četností", "Frequency"},
+    // The English routine leaves the label-mode item as it stands.
+    {"CBValInd", Item, 1, 0, "Hodnota x", {}},
+    {"BUlozit",
+     Hint,
+     0,
+     0,
+     "Uložit histogram ( Ctrl+S ) | Uloží popis histogramu do datového souboru <.dis>",
+     {}},
+};
+
+constexpr CaptionEntry kRawData[] = {
+    {"", Text, 0, 0, "  Ferrolyt :   Prvotní data", "  Ferrolyt : Raw data"},
+    {"Label1", Text, 0, 0, "Název souboru", "Data file name"},
+    {"Label3", Text, 0, 0, "Úhel natočení", "Angle of marks"},
+    {"Label2", Text, 0, 0, "     popisků", "     rotation"},
+    {"GroupBox6", Text, 0, 0, " Parametrický histogram ", " Parametric histogram "},
+    {"StringGrid4", Cell, 0, 0, "Těsnost", "Closeness"},
+    {"Chart1.LeftAxis", Text, 0, 0, {}, {}, 257},
+    {"Chart1.BottomAxis", Text, 0, 0, {}, {}, 258},
+    {"NoRangeInFile", Message, 0, 0,
+     "Hodnoty v souboru se neliší v prvních šesti platných číslicích, histogram z nich nelze "
+     "sestavit !",
+     "The values of the file do not differ in their first six significant digits, no histogram "
+     "can be built from them !"},
+    {"RangeTooLarge", Message, 0, 0,
+     "Rozsah hodnot je příliš velký, histogram z něj nelze sestavit !",
+     "The range of the values is too large, no histogram can be built from it !"},
+};
+
+constexpr CaptionEntry kCharacteristicsTable[] = {
+    {"", Text, 0, 0,
+     "  Ferrolyt : Tabulka vhodných histogramů s parametrickým rozdělením pravděpodobnosti",
+     "  Ferrolyt : Table of applicable histograms with parametric probability distribution"},
+    {"CBTypVyberu", Item, 1, 0, "Těsnost", "Closeness"},
+    {"CBTypVyberu", Item, 2, 0, "Median", "Median"},
+    {"CBTypVyberu", Item, 3, 0, "Mode", "Mode"},
+    {"CBTypVyberu", Item, 4, 0, "Střední hodnota", "Average"},
+    {"CBTypVyberu", Item, 5, 0, "Rozptyl", "Dispersion"},
+    {"CBTypVyberu", Item, 6, 0, "Směrodatná odchylka", "Standard deviation"},
+    {"CBTypVyberu", Item, 7, 0, "Variační koeficient [%]", "Variation [%]"},
+    {"CBTypVyberu", Item, 8, 0, "Šikmost", "Skewness"},
+    {"CBTypVyberu", Item, 9, 0, "Špičatost", "Kurtosis"},
+    {"CBVyber", Item, 0, 0, "Prvotní data", "Raw data"},
+    {"CBVyber", Item, 1, 0, "Histogram prvotních dat", "Histograms of RawData"},
+};
+
+constexpr CaptionEntry kAbout[] = {
+    {"", Text, 0, 0, "Ferrolyt Logo", "Ferrolyt Logo"},
+};
+
+constexpr CaptionEntry kResultCharts[] = {
+    {"", Text, 0, 0, "Ferrolyt : Graf pravděpodobností  U, D, F",
+     "Ferrolyt : Probability Charts U, D, F"},
+    {"TabSheet1", Text, 0, 0, "Graf1", "Graph1"},
+    {"TabSheet2", Text, 0, 0, "Graf2", "Graph2"},
+    {"TabSheet3", Text, 0, 0, "Graf3", "Graph"},
+    {"StringGrid2", Cell, 0, 0, {}, {}, 259},
+};
+
+constexpr CaptionEntry kIntegrationSettings[] = {
+    {"", Text, 0, 0, "Nastavení vstupních parametrů pro num.integrování",
+     "Set up input parameters for numerical integration"},
+    // The labels keep their designed texts in both languages; the method heading and the
+    // parameter labels are quoted by the main window's method label and by the range messages.
+    {"Label1", Text, 0, 0, "Metoda integrace", "Metoda integrace"},
+    {"Label4", Text, 0, 0, "N-Integrace", "N-Integrace"},
+    {"Label2", Text, 0, 0, "Parametr n", "Parametr n"},
+    {"Label3", Text, 0, 0, "Parametr tol0", "Parametr tol0"},
+    {"CBMetoda", Item, 0, 0, "Lichoběžníková metoda", "Trapezoidal rule"},
+    {"CBMetoda", Item, 1, 0, "Simpsonova metoda", "Simpson's rule"},
+    {"CBMetoda", Item, 2, 0, "Rombergova metoda", "Romberg's method"},
+    {"CBMetoda", Item, 3, 0, "Adaptivní integrace", "Adaptive integration"},
+    {"CBMetoda", Item, 4, 0, "Gaussova kvadratura", "Gaussian quadrature"},
+};
+
+constexpr CaptionEntry kSettingsListing[] = {
+    {"", Text, 0, 0, "  Ferrolyt :      Výpis INI-souboru", "  Ferrolyt :      List of INI-file"},
+};
+
+}  // namespace
+
+std::span<const CaptionEntry> SecondaryWindowCaptionTable(CaptionWindow window) {
+    switch (window) {
+        case CaptionWindow::HistogramView:
+            return kHistogramView;
+        case CaptionWindow::RawData:
+            return kRawData;
+        case CaptionWindow::CharacteristicsTable:
+            return kCharacteristicsTable;
+        case CaptionWindow::About:
+            return kAbout;
+        case CaptionWindow::ResultCharts:
+            return kResultCharts;
+        case CaptionWindow::IntegrationSettings:
+            return kIntegrationSettings;
+        case CaptionWindow::SettingsListing:
+            return kSettingsListing;
+        case CaptionWindow::Main:
+            break;
+    }
+    return {};
+}
+
+}  // namespace ferrolyt
