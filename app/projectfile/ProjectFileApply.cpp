@@ -136,7 +136,9 @@ void ApplyProjectFile(Project& project, const ProjectFileContents& file) {
     project.run.step = file.yearStep;
     project.run.end = file.endYear;
 
+    // Switched as the menu items do, which leaves the two check marks opposite.
     project.language.czech = !file.english;
+    project.language.englishChecked.reset();
     ApplyLoadLabelCaption(project);
 
     // A damaged file is refused before this point, so the method is one of the list.

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -44,12 +45,17 @@ class ReservedFile {
             error_ = errno;
             return;
         }
+        // The target's permissions are given only once the workbook is written: a read-only
+        // mode would keep the library from opening its own file.
         struct stat existing {};
         if (::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
-            ::fchmod(fd, existing.st_mode & 07777);
+            targetMode_ = existing.st_mode & 07777;
         }
         ::close(fd);
         reserved_ = true;
+    }
+    void TakeTargetMode() const {
+        if (targetMode_) ::chmod(path_.c_str(), *targetMode_);
     }
     ~ReservedFile() {
         if (reserved_ && !committed_) ::unlink(path_.c_str());
@@ -64,6 +70,7 @@ class ReservedFile {
 
   private:
     std::filesystem::path path_;
+    std::optional<mode_t> targetMode_;
     int error_ = 0;
     bool reserved_ = false;
     bool committed_ = false;
@@ -131,6 +138,7 @@ void FlushFolder(const std::filesystem::path& folder) {
 
 FileWriteResult WriteTextWorkbook(const std::filesystem::path& path, const TextSheet& sheet) {
     const std::filesystem::path target = ResolvedTarget(path);
+    if (IsWriteProtected(target)) return Failure("cannot write", target, std::strerror(EACCES));
     ReservedFile temporary(target);
     if (!temporary.Reserved()) {
         return Failure("cannot create a temporary file beside", target,
@@ -138,6 +146,7 @@ FileWriteResult WriteTextWorkbook(const std::filesystem::path& path, const TextS
     }
     const std::string buildError = BuildWorkbook(temporary.Path(), sheet);
     if (!buildError.empty()) return Failure("cannot write", target, buildError);
+    temporary.TakeTargetMode();
     if (const int error = FlushToDisc(temporary.Path()); error != 0) {
         return Failure("cannot flush", target, std::strerror(error));
     }

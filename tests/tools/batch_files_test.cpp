@@ -171,6 +171,66 @@ TEST(BatchRun, SpreadsheetHoldsTheInspectionSheetOfTheRun) {
     EXPECT_FALSE(std::filesystem::exists(none));
 }
 
+// A write-protected file is not replaced, whatever the folder allows, and an output that could
+// not be written fails the run, the U-D-F report among them.
+TEST(BatchRun, WriteProtectedOutputsAreKeptAndFailTheRun) {
+    const std::filesystem::path report = Scratch("protected.txt");
+    const std::filesystem::path project = Scratch("protected.Vys");
+    const std::filesystem::path workbook = Scratch("protected.xlsx");
+    const std::filesystem::path folder = Scratch("protected-dis");
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path histogram = folder / "DeltaSm.dis";
+    for (const std::filesystem::path& file : {report, project, workbook, histogram}) {
+        WriteFile(file, "old");
+        std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    }
+    const Outcome run =
+        RunBatch({"run", "--set", "EdPocetIntervalu=8", "--report", report, "--save-project",
+                  project, "--xlsx", workbook, "--dis", folder, "--csv", Scratch("p.csv")});
+    EXPECT_EQ(run.status, 1) << run.err;
+    for (const std::filesystem::path& file : {report, project, workbook, histogram}) {
+        EXPECT_EQ(ReadFile(file), "old") << file;
+    }
+    EXPECT_TRUE(Contains(run.err, "I/O error during saving the data file  protected.txt"))
+        << run.err;
+    for (const std::filesystem::path& file : {project, workbook, histogram}) {
+        EXPECT_TRUE(Contains(run.err, "not written: " + file.string())) << run.err;
+    }
+    EXPECT_FALSE(Contains(run.err, "[ERROR]")) << run.err;
+}
+
+// A settings file's values get the checks typed values get, and a file too large to be one is
+// refused rather than read as empty.
+TEST(BatchRun, SettingsFileWithARefusedValueIsRefusedWhole) {
+    const std::filesystem::path subintervals = Scratch("huge-nint.INI");
+    WriteFile(subintervals,
+              "[--  Position  --]\nNastaveni*Form9.CBMetoda=0\n"
+              "Nastaveni*Form9.EdNintegrace=2147483647\n");
+    const std::filesystem::path epsilon = Scratch("zero-eps.INI");
+    WriteFile(epsilon, "[--  Component  --]\nFerrolyt-Form1EdEps=0\n");
+    const std::filesystem::path large = Scratch("large.INI");
+    WriteFile(large, "[--  Component  --]\nFerrolyt-Form1EdRokKon=5\n");
+    std::filesystem::resize_file(large, (16u << 20) + 1);
+    const std::filesystem::path classicMac = Scratch("mac.INI");
+    WriteFile(classicMac, "[--  Component  --]\rFerrolyt-Form1EdRokKon=3\r");
+
+    const std::vector<std::pair<std::filesystem::path, std::string>> cases = {
+        {subintervals, "E r r o r: N-Integrace > 10000 (n=2147483647)\n"},
+        {epsilon, "E r r o r: Number entry is not correct (Eps=0)\n"},
+        {large, "E r r o r: The settings file cannot be read:\n\n    " + large.string() +
+                    "\n\nThe file is too large to be a settings file.\n"},
+    };
+    for (const auto& [file, message] : cases) {
+        const Outcome run = RunBatch({"run", "--settings", file});
+        EXPECT_EQ(run.status, 2) << file;
+        EXPECT_EQ(run.err, message);
+    }
+    // CR line ends read: the end year of the file is the one the run takes.
+    const Outcome mac = RunBatch({"run", "--settings", classicMac});
+    ASSERT_EQ(mac.status, 0) << mac.err;
+    EXPECT_EQ(Lines(mac.out).size(), 5u) << mac.out;  // the header and the years 0..3
+}
+
 std::set<std::string> FileNames(const std::filesystem::path& folder) {
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {

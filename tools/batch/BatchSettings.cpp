@@ -46,6 +46,11 @@ SettingOutcome SelectMethod(Project& project, std::string_view value) {
         return Refused(text + ")");
     }
     if (auto error = SelectIntegrationMethod(project.integration, *method)) return Refused(*error);
+    // The parameter typed before the method is held to the method's own check as well.
+    if (auto error = CheckSelectedMethodParameter(
+            project.integration, IntegrationParameterCaptions{}, project.language)) {
+        return Refused(*error);
+    }
     return Accepted(project);
 }
 

@@ -39,8 +39,9 @@ void EndEarly(Project& project);
 RunEnd StoppedEnd(const Project& project);
 
 // Steps 1 to 6: the checks of the interval count and epsilon, the headings, the cleared results,
-// and the input histograms that are missing.
-void PrepareRun(RunContext& run);
+// and the input histograms that are missing. An epsilon its check refuses (one from a file, which
+// no field check has seen) refuses the run: no range walk could end with it.
+std::optional<RunEnd> PrepareRun(RunContext& run);
 
 // Steps 7 to 9: the years from the remembered texts, the warning for a step other than 1, the
 // refusal of a zero step and the confirmation of the range.
