@@ -44,11 +44,13 @@ void BM_RangeWalk(benchmark::State& state) {
     request.intervalCount = 64;
     request.epsilon = c.epsilon;
     Histogram histogram;
+    bool found = false;
     for (auto _ : state) {
-        const ParametricHistogramOutcome outcome = GenerateParametricHistogram(request, histogram);
-        if (!outcome.success) state.SkipWithError("no range was found");
+        found = GenerateParametricHistogram(request, histogram).success;
         benchmark::DoNotOptimize(histogram);
     }
+    // A walk that gives up is timed too: that is what the person waited for.
+    state.counters["found"] = found ? 1 : 0;
     state.counters["Min"] = histogram.Min;
     state.counters["Max"] = histogram.Max;
 }
