@@ -6,7 +6,7 @@
 #include "projectfile/ExtendedReal.h"
 #include "projectfile/UnicodeText.h"
 #include "projectfile/ValueTags.h"
-#include "rawdata/TextEncoding.h"
+#include "texts/TextEncoding.h"
 
 namespace ferrolyt {
 namespace {

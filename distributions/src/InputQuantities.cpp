@@ -1,13 +1,9 @@
 // Binding the random input quantities to their slots of InputHist.
 #include "distributions/InputQuantities.h"
 
-#include <locale.h>
-
 #include <array>
 #include <cassert>
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -15,6 +11,7 @@
 #include "engine/ArithmeticFaults.h"
 #include "engine/Inputs.h"
 #include "engine/Project.h"
+#include "texts/NumberText.h"
 
 namespace ferrolyt {
 namespace {
@@ -36,67 +33,6 @@ constexpr std::array<QuantityRow, 5> kRows{{
      "EdNejRozN", "BitBtn6"},
 }};
 
-// ---- reading the texts of a row ----
-// A real has the grammar its field check accepts, so a text that passed the check is read the same
-// way here: leading blanks, [+|-] digits [. digits] [(E|e) [+|-] digits], a decimal point in every
-// locale. A count is a decimal 32-bit integer after leading blanks.
-
-std::string_view SkipLeadingBlanks(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    return text;
-}
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// Moves `at` over a run of digits; false when there is none.
-bool SkipDigits(std::string_view text, std::size_t& at) {
-    const std::size_t start = at;
-    while (at < text.size() && IsDigit(text[at])) ++at;
-    return at > start;
-}
-
-bool IsRealNumberText(std::string_view text) {
-    std::size_t at = 0;
-    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
-    if (!SkipDigits(text, at)) return false;
-    if (at < text.size() && text[at] == '.' && !SkipDigits(text, ++at)) return false;
-    if (at < text.size() && (text[at] == 'E' || text[at] == 'e')) {
-        ++at;
-        if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
-        if (!SkipDigits(text, at)) return false;
-    }
-    return at == text.size();
-}
-
-locale_t ClassicLocale() {
-    static const locale_t classic = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return classic;
-}
-
-// A magnitude beyond the doubles is no number; one below the smallest becomes the nearest value.
-std::optional<double> ReadReal(std::string_view text) {
-    text = SkipLeadingBlanks(text);
-    if (!IsRealNumberText(text)) return std::nullopt;
-    const FloatingPointFlagScope keepCallerFlags;  // the conversion's own flags are no fault
-    const std::string copy(text);
-    const double value = strtod_l(copy.c_str(), nullptr, ClassicLocale());
-    if (std::isinf(value)) return std::nullopt;
-    return value;
-}
-
-std::optional<int> ReadInteger(std::string_view text) {
-    text = SkipLeadingBlanks(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 // The numbers a parametric quantity is generated from.
 struct ParametricNumbers {
     double mean = 0.0;
@@ -114,22 +50,22 @@ std::optional<ParametricNumbers> ReadParametricNumbers(Project& project,
         return std::nullopt;
     };
     ParametricNumbers numbers;
-    if (auto mean = ReadReal(row.meanText)) {
+    if (auto mean = ParseRealText(row.meanText)) {
         numbers.mean = *mean;
     } else {
         return refuse(kBadParameterText, row.meanText);
     }
-    if (auto deviation = ReadReal(row.deviationText)) {
+    if (auto deviation = ParseRealText(row.deviationText)) {
         numbers.deviation = *deviation;
     } else {
         return refuse(kBadParameterText, row.deviationText);
     }
-    if (auto count = ReadInteger(row.intervalCountText)) {
+    if (auto count = ParseIntegerText(row.intervalCountText)) {
         numbers.intervalCount = *count;
     } else {
         return refuse(kBadIntervalCountText, row.intervalCountText);
     }
-    if (auto epsilon = ReadReal(project.inputs.epsilonText)) {
+    if (auto epsilon = ParseRealText(project.inputs.epsilonText)) {
         numbers.epsilon = *epsilon;
     } else {
         return refuse(kBadEpsilonText, project.inputs.epsilonText);

@@ -12,9 +12,14 @@
 namespace ferrolyt {
 namespace {
 
+FileWriteResult Failure(const char* what, const std::filesystem::path& path,
+                        const std::string& reason) {
+    return {false, std::string(what) + " " + path.string() + ": " + reason};
+}
+
 // `error` is the errno of the failed call, taken before anything else can change it.
 FileWriteResult Failure(const char* what, const std::filesystem::path& path, int error) {
-    return {false, std::string(what) + " " + path.string() + ": " + std::strerror(error)};
+    return Failure(what, path, std::string(std::strerror(error)));
 }
 
 // A link to a file is followed, so that replacing the content does not replace the link.
@@ -83,6 +88,23 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// The data must be on the disc before the rename makes it the target's content.
+int FlushToDisc(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    const int result = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    return result;
+}
+
+// A file that exists keeps its permissions.
+void TakeOverPermissions(int fd, const std::filesystem::path& target) {
+    struct stat existing {};
+    if (::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
+        ::fchmod(fd, existing.st_mode & 07777);
+    }
+}
+
 // The rename itself is made durable by flushing the folder; if that fails, the new content is in
 // place all the same, so it is not reported.
 void FlushFolder(const std::filesystem::path& folder) {
@@ -110,14 +132,35 @@ FileWriteResult WriteFileAtomically(const std::filesystem::path& path, std::stri
     if (!temporary.Opened()) {
         return Failure("cannot create a temporary file beside", target, temporary.OpenError());
     }
-    struct stat existing {};
-    if (::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
-        ::fchmod(temporary.Descriptor(), existing.st_mode & 07777);
-    }
+    TakeOverPermissions(temporary.Descriptor(), target);
     // The data must be on the disc before the rename makes it the target's content.
     if (!WriteAll(temporary.Descriptor(), bytes)) return Failure("cannot write", target, errno);
     if (::fsync(temporary.Descriptor()) != 0) return Failure("cannot flush", target, errno);
     if (temporary.Close() != 0) return Failure("cannot close", target, errno);
+    if (::rename(temporary.Path().c_str(), target.c_str()) != 0) {
+        return Failure("cannot replace", target, errno);
+    }
+    temporary.Committed();
+    FlushFolder(target.parent_path());
+    return {};
+}
+
+FileWriteResult WriteFileAtomicallyThrough(const std::filesystem::path& path,
+                                           const FileProducer& produce) {
+    const std::filesystem::path target = ResolvedTarget(path);
+    if (IsWriteProtected(target)) return Failure("cannot write", target, EACCES);
+    TemporaryFile temporary(target);
+    if (!temporary.Opened()) {
+        return Failure("cannot create a temporary file beside", target, temporary.OpenError());
+    }
+    TakeOverPermissions(temporary.Descriptor(), target);
+    if (temporary.Close() != 0) return Failure("cannot close", target, errno);
+    if (const std::string error = produce(temporary.Path()); !error.empty()) {
+        return Failure("cannot write", target, error);
+    }
+    if (const int error = FlushToDisc(temporary.Path()); error != 0) {
+        return Failure("cannot flush", target, error);
+    }
     if (::rename(temporary.Path().c_str(), target.c_str()) != 0) {
         return Failure("cannot replace", target, errno);
     }

@@ -23,7 +23,7 @@ FieldCheck FitSession::CheckEpsilon(const std::string& text) {
         return FieldCheck::Refused;
     };
 
-    const std::optional<double> epsilon = ParseRealNumber(text);
+    const std::optional<double> epsilon = ParseRealText(text);
     if (!epsilon) return refuse(project_.Text(kInvalidNumber) + " Eps : " + text);
     if (!(*epsilon > 0)) return refuse(project_.Text(kEpsilonNotPositive));
 
@@ -31,11 +31,11 @@ FieldCheck FitSession::CheckEpsilon(const std::string& text) {
     // epsilon is the least the fit may use. A main-window text that is no number sets no
     // bound of its own (its field check has refused it already).
     const std::string& mainText = project_.inputs.epsilonText;
-    const double least = ParseRealNumber(mainText).value_or(0.0);
+    const double least = ParseRealText(mainText).value_or(0.0);
     if (!(least <= *epsilon && *epsilon <= 1)) {
         const FieldCheck refused =
             refuse(FormatMessage(project_.Text(kEpsilonOutOfRange), {mainText}));
-        epsilon_ = ParseRealNumber(epsilonText_).value_or(epsilon_);
+        epsilon_ = ParseRealText(epsilonText_).value_or(epsilon_);
         return refused;
     }
 

@@ -37,7 +37,7 @@ FitSession::FitSession(Project& project, RawDataSession& rawData)
 
 void FitSession::TakeOverEpsilonText(std::string_view text) {
     epsilonText_ = std::string(text);
-    if (const std::optional<double> value = ParseRealNumber(text)) epsilon_ = *value;
+    if (const std::optional<double> value = ParseRealText(text)) epsilon_ = *value;
 }
 
 void FitSession::ClearResults() {

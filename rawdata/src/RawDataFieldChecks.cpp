@@ -13,7 +13,7 @@ namespace ferrolyt {
 FieldCheck RawDataSession::CheckIntervalCount(const std::string& text) {
     if (!edited_) return FieldCheck::NotEdited;
     intervalCountText_ = text;
-    const std::optional<std::int32_t> n = ParseWholeNumber(text);
+    const std::optional<std::int32_t> n = ParseIntegerText(text);
     if (!n) {
         project_.ShowError(project_.Text(114) + text);
         intervalCountText_ = acceptedIntervalCountText_;
@@ -67,7 +67,7 @@ FieldCheck RawDataSession::CheckBound(const std::string& text, bool lower) {
         fieldText = acceptedText;
         return FieldCheck::Refused;
     };
-    const std::optional<double> typed = ParseRealNumber(text);
+    const std::optional<double> typed = ParseRealText(text);
     if (!typed) return refuse(project_.Text(147) + (lower ? " MinX " : " MaxX ") + text);
 
     // The histogram is built between the six-digit texts of its bounds, so that is the value

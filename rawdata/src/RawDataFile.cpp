@@ -9,7 +9,7 @@
 #include "RawDataWording.h"
 #include "rawdata/NonParametricHistogram.h"
 #include "rawdata/NumberSyntax.h"
-#include "rawdata/TextEncoding.h"
+#include "texts/TextEncoding.h"
 #include "tessalib/tessalib.hpp"
 #include "texts/MessageFormat.h"
 
@@ -126,7 +126,7 @@ std::optional<RawData> ReadRawDataBytes(Project& project, std::string bytes,
         const std::optional<double> value = ReadRawDataLine(line);
         if (!value) {
             project.ShowError(project.Text(118) + "\r\n\r\n\tLine " + std::to_string(lineNumber) +
-                              " : " + ShortenedForMessage(WithDecimalPoint(line)));
+                              " : " + ShortenedForMessage(WithFirstCommaAsPoint(line)));
             return std::nullopt;
         }
         data.values.push_back(*value);

@@ -69,7 +69,7 @@ std::string RawDataSession::FileName() const {
 
 void RawDataSession::TakeOverIntervalCount(std::string_view text) {
     intervalCountText_ = std::string(text);
-    const std::optional<std::int32_t> n = ParseWholeNumber(text);
+    const std::optional<std::int32_t> n = ParseIntegerText(text);
     if (n && *n >= kMinIntervalCount && *n <= kMaxIntervalCount) {
         intervalCount_ = *n;
         acceptedIntervalCountText_ = intervalCountText_;

@@ -8,19 +8,13 @@
 #include <vector>
 
 #include "texts/MessageTexts.h"
+#include "testing/Languages.h"
 
 namespace ferrolyt {
 namespace {
 
-Language Czech() {
-    return Language{};
-}
-
-Language English() {
-    Language language;
-    language.czech = false;
-    return language;
-}
+using testing::Czech;
+using testing::English;
 
 bool IsMissingText(const std::string& text) {
     return text.starts_with("TextCis[");

@@ -6,19 +6,13 @@
 #include <vector>
 
 #include "distributions/DistributionCatalogue.h"
+#include "testing/Languages.h"
 
 namespace ferrolyt {
 namespace {
 
-Language Czech() {
-    return Language{};
-}
-
-Language English() {
-    Language language;
-    language.czech = false;
-    return language;
-}
+using testing::Czech;
+using testing::English;
 
 struct NameCase {
     const char* czech;

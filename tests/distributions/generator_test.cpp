@@ -12,21 +12,14 @@
 #include "engine/HistogramOperations.h"
 #include "engine/Project.h"
 #include "engine/testing/ScriptedUserPort.h"
+#include "testing/Tolerance.h"
 
 namespace ferrolyt {
 namespace {
 
-constexpr int kFaultFlags = FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID;
+using testing::AlmostEqual;
 
-::testing::AssertionResult AlmostEqual(long double actual, long double expected,
-                                       long double relative) {
-    if (std::fabs(actual - expected) <= relative * std::fabs(expected)) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure()
-           << static_cast<double>(actual) << " differs from " << static_cast<double>(expected)
-           << " by more than " << static_cast<double>(relative) << " relative";
-}
+constexpr int kFaultFlags = FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID;
 
 ParametricHistogramRequest Request(DistributionType type, DistributionParameters parameters, int n,
                                    double epsilon) {

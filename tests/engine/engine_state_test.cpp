@@ -217,23 +217,5 @@ TEST(ProjectMessages, QuestionsTakeTheScriptedAnswersInOrder) {
     EXPECT_EQ(box.defaultButton, ModalResult::Yes);
 }
 
-TEST(ScriptedUserPort, InterruptArrivesWhilePendingEventsAreProcessed) {
-    ScriptedUserPort port;
-    Project project(port);
-    port.OnProcessEvents([&](int call) {
-        if (call == 3) project.BreakFlag = true;
-    });
-    int yearsDone = 0;
-    for (int year = 0; year < 10; ++year) {
-        port.ProcessPendingEvents();
-        port.ReportProgress(year + 1, 10);
-        if (project.BreakFlag) break;
-        ++yearsDone;
-    }
-    EXPECT_EQ(yearsDone, 2);
-    EXPECT_EQ(port.ProcessEventsCalls(), 3);
-    EXPECT_EQ(port.Progress().back(), (ScriptedUserPort::ProgressReport{3, 10}));
-}
-
 }  // namespace
 }  // namespace ferrolyt

@@ -11,22 +11,15 @@
 #include "engine/EventProbabilities.h"
 #include "engine/Project.h"
 #include "engine/testing/ScriptedUserPort.h"
+#include "testing/Histograms.h"
 
 namespace ferrolyt {
 namespace {
 
+using testing::MakeHistogram;
+
 using testing::ScriptedUserPort;
 
-Histogram MakeHistogram(double min, double dx, const std::vector<double>& p) {
-    Histogram h;
-    h.N = static_cast<int>(p.size());
-    h.Min = min;
-    h.dx = dx;
-    h.Max = min + (h.N - 1) * dx;
-    h.Range = h.Max - h.Min;
-    for (int i = 1; i <= h.N; ++i) h.p[i] = p[static_cast<std::size_t>(i - 1)];
-    return h;
-}
 
 TEST(ProbabilityNotAboveZero, SharesOfTheIntervalsBelowZero) {
     struct Case {

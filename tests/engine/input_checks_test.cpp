@@ -9,64 +9,13 @@
 #include "engine/InputChecks.h"
 #include "engine/Project.h"
 #include "engine/testing/ScriptedUserPort.h"
+#include "testing/Languages.h"
 
 namespace ferrolyt {
 namespace {
 
-Language Czech() {
-    return Language{};
-}
-Language English() {
-    Language language;
-    language.czech = false;
-    return language;
-}
-
-TEST(InputNumberGrammarTest, RealTexts) {
-    struct Case {
-        const char* text;
-        std::optional<double> value;
-    };
-    // Below the normal range a text gives the nearest subnormal, below every double zero; the
-    // decimal separator is always the point.
-    const Case cases[] = {
-        {"2.5E3", 2500.0},     {"2.277E-2", 0.02277},   {"  +7", 7.0},
-        {"-0.1", -0.1},        {"1e-7", 1e-7},          {"1E-310", 1e-310},
-        {"1E-400", 0.0},       {"1E400", std::nullopt}, {"0,6", std::nullopt},
-        {"", std::nullopt},    {" ", std::nullopt},     {".5", std::nullopt},
-        {"5.", std::nullopt},  {"1E", std::nullopt},    {"E5", std::nullopt},
-        {"5 ", std::nullopt},  {"nan", std::nullopt},   {"inf", std::nullopt},
-        {"1e+", std::nullopt},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(ParseRealText(c.text), c.value) << '"' << c.text << '"';
-    }
-}
-
-TEST(InputNumberGrammarTest, IntegerTexts) {
-    struct Case {
-        const char* text;
-        std::optional<std::int32_t> value;
-    };
-    const Case cases[] = {
-        {"32", 32},
-        {" -5", -5},
-        {"+300", 300},
-        {"2147483647", 2147483647},
-        {"-2147483648", std::numeric_limits<std::int32_t>::min()},
-        {"2147483648", std::nullopt},
-        {"$FF", 255},
-        {"0x10", 16},
-        {"1E2", std::nullopt},  // the integer edits take "E" but an exponent is no integer
-        {"2.0", std::nullopt},
-        {"", std::nullopt},
-        {"12 ", std::nullopt},
-        {"-", std::nullopt},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(ParseIntegerText(c.text), c.value) << '"' << c.text << '"';
-    }
-}
+using testing::Czech;
+using testing::English;
 
 // One field check: the text typed, and the expected message in Czech and English ("" = passes).
 struct CheckCase {

@@ -16,31 +16,20 @@
 #include "engine/LoadEffects.h"
 #include "engine/Project.h"
 #include "engine/testing/ScriptedUserPort.h"
+#include "testing/Tolerance.h"
+#include "testing/Histograms.h"
 
 namespace ferrolyt {
 namespace {
 
+using testing::MakeHistogram;
+using testing::MeaningfulOf;
+
 using testing::ScriptedUserPort;
 
 // A histogram in the engine convention: values min, min + dx, ...; Max defaults to the last value.
-Histogram MakeHistogram(double min, double dx, const std::vector<double>& p) {
-    Histogram h;
-    h.N = static_cast<int>(p.size());
-    h.Min = min;
-    h.dx = dx;
-    h.Max = min + (h.N - 1) * dx;
-    h.Range = h.Max - h.Min;
-    for (int i = 1; i <= h.N; ++i) h.p[i] = p[static_cast<std::size_t>(i - 1)];
-    return h;
-}
 
-std::vector<double> MeaningfulOf(const Histogram& h) {
-    return {h.p.data(), h.p.data() + h.N};
-}
 
-bool NearlyEqual(long double a, long double b, long double relative) {
-    return std::fabs(a - b) <= relative * std::fabs(b);
-}
 
 class LoadEffectsTest : public ::testing::Test {
   protected:
@@ -310,7 +299,7 @@ TEST_F(LoadEffectsTest, CyclesForZeroToThreeYears) {
         EXPECT_EQ(nn.Min, row.min) << "year " << row.year;
         EXPECT_EQ(nn.Max, row.max) << "year " << row.year;
         EXPECT_EQ(nn.dx, row.dx) << "year " << row.year;
-        EXPECT_TRUE(NearlyEqual(nn.Total, row.total, 1e-17L))
+        EXPECT_TRUE(testing::AlmostEqual(nn.Total, row.total, 1e-17L))
             << "year " << row.year << ": " << static_cast<double>(nn.Total);
         EXPECT_EQ(project.histograms.HistCaption,
                   "Počet rozkmitů Nn pro n=" + std::to_string(row.year));

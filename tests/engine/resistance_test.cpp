@@ -20,26 +20,17 @@
 #include "engine/ResistanceHistograms.h"
 #include "engine/testing/ScriptedUserPort.h"
 #include "tessalib/tessalib.hpp"
+#include "testing/Histograms.h"
 
 namespace ferrolyt {
 namespace {
 
+using testing::MakeHistogram;
+using testing::MeaningfulOf;
+
 using testing::ScriptedUserPort;
 
-Histogram MakeHistogram(double min, double dx, const std::vector<double>& p) {
-    Histogram h;
-    h.N = static_cast<int>(p.size());
-    h.Min = min;
-    h.dx = dx;
-    h.Max = min + (h.N - 1) * dx;
-    h.Range = h.Max - h.Min;
-    for (int i = 1; i <= h.N; ++i) h.p[i] = p[static_cast<std::size_t>(i - 1)];
-    return h;
-}
 
-std::vector<double> MeaningfulOf(const Histogram& h) {
-    return {h.p.data(), h.p.data() + h.N};
-}
 
 // ∫ 1 da: the resistance is the length of the growth. `hook` may change the value or raise
 // faults for chosen limits.

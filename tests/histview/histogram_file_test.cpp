@@ -14,6 +14,7 @@
 #include "engine/testing/ScriptedUserPort.h"
 #include "histview/HistogramFile.h"
 #include "histview/ShownHistogram.h"
+#include "testing/TemporaryFolder.h"
 
 namespace ferrolyt {
 namespace {
@@ -29,27 +30,8 @@ Histogram MakeHistogram(std::initializer_list<double> probabilities, double min,
     return histogram;
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-class TemporaryFolder {
-  public:
-    TemporaryFolder() {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = std::filesystem::temp_directory_path() /
-                ("ferrolyt-histview-" + std::string(test->name()) + "-" +
-                 std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~TemporaryFolder() { std::filesystem::remove_all(path_); }
-    const std::filesystem::path& Path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
+using testing::ReadBytes;
+using testing::TemporaryFolder;
 
 TEST(HistogramFile, SmallHistogramGivesEveryLineInOrder) {
     const Histogram histogram = MakeHistogram({0.25, 0.5, 0.25}, 1.0, 3.0, 1.0, 4.0L);
@@ -186,7 +168,7 @@ TEST_F(HistogramFileSave, WritesTheFileNamedAfterItself) {
     const std::filesystem::path path = folder.Path() / "Zatížení.dis";
     ASSERT_TRUE(ConfirmHistogramFileOverwrite(project, path));
     ASSERT_TRUE(SaveHistogramFile(project, path, histogram));
-    const std::string file = ReadFile(path);
+    const std::string file = ReadBytes(path);
     EXPECT_NE(file.find("\r\nIdentification=Zatížení.dis\r\n"), std::string::npos) << file;
     EXPECT_TRUE(port.Messages().empty());
 }
@@ -205,12 +187,12 @@ TEST_F(HistogramFileSave, ExistingFileIsOverwrittenOnlyAfterYes) {
               "Soubor \r\n\r\n    " + path.string() + "\r\n\r\njiž existuje ! Přepsat ?");
     EXPECT_EQ(question.type, DialogType::Confirmation);
     EXPECT_EQ(question.buttons, DialogButtons::Yes | DialogButtons::No);
-    EXPECT_EQ(ReadFile(path), "old");
+    EXPECT_EQ(ReadBytes(path), "old");
 
     port.Answer(ModalResult::Yes);
     EXPECT_TRUE(ConfirmHistogramFileOverwrite(project, path));
     ASSERT_TRUE(SaveHistogramFile(project, path, histogram));
-    EXPECT_EQ(ReadFile(path), ComposeHistogramFile(histogram, "Histogram.dis"));
+    EXPECT_EQ(ReadBytes(path), ComposeHistogramFile(histogram, "Histogram.dis"));
     EXPECT_EQ(port.UnansweredQuestions(), 0);
 }
 

@@ -1,7 +1,6 @@
-// The syntax of a raw-data line and of the number fields of the raw-data window.
+// The syntax of a raw-data line, and numbers read back from their shown texts.
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -52,32 +51,6 @@ TEST(ReadRawDataLine, AcceptsExactlyTheRealNumberSyntax) {
             EXPECT_EQ(*value, *c.value) << "«" << c.line << "»";
             EXPECT_EQ(std::signbit(*value), std::signbit(*c.value)) << "«" << c.line << "»";
         }
-    }
-}
-
-TEST(ReadRawDataLine, DoesNotDependOnTheProcessLocale) {
-    // A Czech locale writes a decimal comma; the file's point must still be a point.
-    const char* czech = std::setlocale(LC_NUMERIC, "cs_CZ.UTF-8");
-    if (czech == nullptr) GTEST_SKIP() << "no Czech locale installed";
-    EXPECT_EQ(ReadRawDataLine("1.5"), 1.5);
-    EXPECT_EQ(ParseRealNumber("2.5E-400"), 0.0);
-    std::setlocale(LC_NUMERIC, "C");
-}
-
-TEST(WithDecimalPoint, ReplacesOnlyTheFirstComma) {
-    EXPECT_EQ(WithDecimalPoint("1,000,5"), "1.000,5");
-    EXPECT_EQ(WithDecimalPoint("12"), "12");
-}
-
-TEST(ParseWholeNumber, TakesDecimalDigitsThatFitIn32Bits) {
-    EXPECT_EQ(ParseWholeNumber("32"), 32);
-    EXPECT_EQ(ParseWholeNumber("  -7"), -7);
-    EXPECT_EQ(ParseWholeNumber("+0"), 0);
-    EXPECT_EQ(ParseWholeNumber("2147483647"), 2147483647);
-    EXPECT_EQ(ParseWholeNumber("-2147483648"), -2147483647 - 1);
-    for (const char* text :
-         {"", " ", "2147483648", "99999999999999999999", "3.0", "1E2", "12a", "$10", "32 "}) {
-        EXPECT_FALSE(ParseWholeNumber(text).has_value()) << "«" << text << "»";
     }
 }
 

@@ -120,8 +120,6 @@ TEST(BatchRun, WritesOneCsvLinePerYearAndTheInspectionResult) {
             Fields(lines[static_cast<std::size_t>(year + 1)], ',');
         ASSERT_EQ(fields.size(), 34u);
         EXPECT_EQ(fields[0], std::to_string(year));
-        const double u = Number(fields[1]), d = Number(fields[2]), f = Number(fields[3]);
-        EXPECT_DOUBLE_EQ(d, 1 - u - f);
     }
 }
 

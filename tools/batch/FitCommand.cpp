@@ -6,7 +6,7 @@
 #include <iostream>
 #include <map>
 
-#include "NumberText.h"
+#include "FullPrecisionText.h"
 #include "TerminalUserPort.h"
 #include "engine/ArithmeticFaults.h"
 #include "engine/Project.h"
@@ -114,7 +114,7 @@ bool ApplyBounds(RawDataSession& session, const FitOptions& options) {
     };
     bool maxFirst = false;
     if (options.min && options.max) {
-        const std::optional<double> min = ParseRealNumber(*options.min);
+        const std::optional<double> min = ParseRealText(*options.min);
         maxFirst = min && *min >= ValueOfShownText(session.MaxText());
     }
     if (maxFirst && !check(false, *options.max)) return false;

@@ -5,7 +5,7 @@
 #include <iostream>
 #include <optional>
 
-#include "NumberText.h"
+#include "FullPrecisionText.h"
 #include "TerminalUserPort.h"
 #include "distributions/ParametricHistogram.h"
 #include "engine/InputChecks.h"

@@ -6,7 +6,7 @@
 #include <iostream>
 
 #include "InputSources.h"
-#include "NumberText.h"
+#include "FullPrecisionText.h"
 #include "RunOutputs.h"
 #include "TerminalUserPort.h"
 #include "engine/AtomicFile.h"

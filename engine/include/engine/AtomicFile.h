@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -29,5 +30,13 @@ FileWriteResult WriteFileAtomically(const std::filesystem::path& path, std::stri
 // writer asks this first: a person who write-protected a file means it to stay as it is. For the
 // superuser, whom permissions do not stop, a file with no write permission for anyone counts.
 bool IsWriteProtected(const std::filesystem::path& path);
+
+// The same for a writer that must open the file itself (a library that takes a file name): it is
+// given the name of the temporary file, already made beside the target with the target's
+// permissions, and returns an empty text when it has written the whole file, else what failed.
+// A write-protected target is refused before the writer is called.
+using FileProducer = std::function<std::string(const std::filesystem::path& temporaryFile)>;
+FileWriteResult WriteFileAtomicallyThrough(const std::filesystem::path& path,
+                                           const FileProducer& produce);
 
 }  // namespace ferrolyt

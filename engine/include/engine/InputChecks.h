@@ -7,29 +7,14 @@
 
 #include "engine/Inputs.h"
 #include "texts/Language.h"
+#include "texts/NumberText.h"
 
 namespace ferrolyt {
 
 class Project;
 
-// ---- reading numbers from the input texts ----
-//
-// One grammar for every input, the same in every locale and the same as the shared library's
-// conversions, so a text that passes its field check is also read by the run:
-// - real: leading blanks, then [+|-] digits [. digits] [(E|e) [+|-] digits], nothing after it.
-//   Digits are needed on both sides of a point (".5" and "5." are half-written numbers), the
-//   decimal separator is always "." ("0,6" is not a number), a magnitude beyond the double range
-//   is not a number and one below its smallest value becomes the nearest (a subnormal or zero).
-// - integer: leading blanks, then [+|-] decimal digits within the 32-bit range, or hexadecimal
-//   after "$", "x", "X", "0x" or "0X" (up to 32 bits, taken as two's complement); nothing after
-//   it. So "1E2", which the integer key filter lets through, is not an integer.
-std::optional<double> ParseRealText(std::string_view text);
-std::optional<std::int32_t> ParseIntegerText(std::string_view text);
-
-// The text of the general conversion error for an interval count that is not an integer, in the
-// wording of the platform's own conversion error (which does not follow the program's language):
-// "'1E2' is not a valid integer value".
-std::string IntegerConversionErrorText(std::string_view text);
+// The input texts are read by the program's one number grammar (texts/NumberText.h): a text that
+// passes its field check is read the same way by the run and by every file.
 
 // ---- the checks made when the person leaves a field ----
 

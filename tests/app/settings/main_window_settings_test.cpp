@@ -2,7 +2,7 @@
 // through the file with its exact lines, and a file of the Windows version.
 #include <gtest/gtest.h>
 
-#include "TemporaryFolder.h"
+#include "testing/TemporaryFolder.h"
 #include "engine/Project.h"
 #include "engine/testing/ScriptedUserPort.h"
 #include "settings/MainWindowSettings.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "TemporaryFolder.h"
+#include "testing/TemporaryFolder.h"
 #include "settings/SettingsFile.h"
 
 namespace ferrolyt {

@@ -2,7 +2,7 @@
 // settings listing.
 #include <gtest/gtest.h>
 
-#include "TemporaryFolder.h"
+#include "testing/TemporaryFolder.h"
 #include "settings/SettingsListing.h"
 #include "settings/WindowSettings.h"
 

@@ -11,6 +11,7 @@
 
 #include "engine/testing/ScriptedUserPort.h"
 #include "spreadsheet/SpreadsheetExport.h"
+#include "testing/TemporaryFolder.h"
 #include "texts/MessageTexts.h"
 
 namespace ferrolyt {
@@ -79,30 +80,16 @@ WorkbookDump ReadWorkbook(const std::filesystem::path& workbook) {
     return dump;
 }
 
-class TemporaryFolder {
-  public:
-    TemporaryFolder() {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = std::filesystem::temp_directory_path() /
-                ("ferrolyt-spreadsheet-" + std::string(test->name()) + "-" +
-                 std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~TemporaryFolder() { std::filesystem::remove_all(path_); }
-    const std::filesystem::path& Path() const { return path_; }
+using testing::TemporaryFolder;
 
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(path_)) {
-            names.push_back(entry.path().filename().string());
-        }
-        return names;
+// The names of the files in `folder`.
+std::vector<std::string> NamesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
     }
-
-  private:
-    std::filesystem::path path_;
-};
+    return names;
+}
 
 class RecordingOpener : public DocumentOpener {
   public:
@@ -284,7 +271,7 @@ TEST_F(SpreadsheetExport, ExistingWorkbookIsReplacedWithoutLeftovers) {
 
     ASSERT_EQ(ExportToSpreadsheet(project, path, years, "Tah", opener),
               SpreadsheetExportEnd::Opened);
-    EXPECT_EQ(folder.Names(), std::vector<std::string>{"Results.xlsx"});
+    EXPECT_EQ(NamesIn(folder.Path()), std::vector<std::string>{"Results.xlsx"});
     EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
                   std::filesystem::perms::group_read);
@@ -305,7 +292,7 @@ TEST_F(SpreadsheetExport, FileThatCannotBeWrittenIsToldAndNothingIsOpened) {
     EXPECT_EQ(port.Messages()[0].text, "I/O error during saving the data file  Prohlídky.xlsx");
     EXPECT_EQ(port.Messages()[0].type, DialogType::Error);
     EXPECT_TRUE(opener.opened.empty());
-    EXPECT_TRUE(folder.Names().empty());
+    EXPECT_TRUE(NamesIn(folder.Path()).empty());
 }
 
 TEST_F(SpreadsheetExport, WithoutAnApplicationTheWorkbookStaysAndThePersonIsWarned) {
