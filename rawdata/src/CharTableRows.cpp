@@ -52,7 +52,7 @@ bool HasComputableCharacteristics(const CharTableRow& row) {
     for (int column : {kMeanColumn, kVarianceColumn, kStandardDeviationColumn, kSkewnessColumn,
                        kKurtosisColumn}) {
         // The cell reads as a number only when it shows one: "NAN" and "INF" do not.
-        const std::optional<double> value = ParseRealNumber(row[static_cast<std::size_t>(column)]);
+        const std::optional<double> value = ParseRealText(row[static_cast<std::size_t>(column)]);
         if (!value || !std::isfinite(*value)) return false;
     }
     return true;
