@@ -3,6 +3,7 @@
 #include "DistributionRangeRules.h"
 
 #include <algorithm>
+#include <cfenv>
 
 #include "DistributionWalks.h"
 #include "SaturatingArithmetic.h"
@@ -112,6 +113,13 @@ Result RangeRule::Apply() {
             return Symmetric(p_.p1);
         case DistributionType::LogNormal2P: {
             d_.step = 0.01 * p_.p2;
+            if (d_.shape.constants.C == 0) {
+                // σ/μ below about 1.5E-8 leaves A = 1 + (σ/μ)² at 1 in double precision, and
+                // the density divides by ln A = 0. That is the division by zero the generator
+                // reports, not a search that quietly finds no range.
+                std::feraiseexcept(FE_DIVBYZERO);
+                return NoRange();
+            }
             if (data_ != nullptr && DataEndsNegligible(p_.p1)) {
                 return PreparationError{PreparationFailure::FitRefused,
                                         "f(Min) > Eps * f(Mi) or f(Max) > Eps * f(Mi)"};

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "LatticeWalk.h"
 #include "SearchWalk.h"
 
 namespace ferrolyt {
@@ -23,19 +24,14 @@ SearchOutcome SymmetricSearch(const DistributionShape& shape, double x0, double 
                               double epsilon) {
     SearchOutcome outcome;
     const Real threshold = Real{epsilon} * shape.Density(x0);
+    const auto below = [&](double x, double) { return !(shape.Density(x) > threshold); };
 
     SearchWalk up(x0, step);
-    while (shape.Density(up.x()) > threshold) {
-        if (!up.Up()) return NotEnded();
-    }
+    if (shape.Density(x0) > threshold && !StepUntil(up, true, below)) return NotEnded();
     outcome.range.max = up.x();
 
     SearchWalk down(x0, step);
-    double d = shape.Density(x0);
-    while (d > threshold) {
-        if (!down.Down()) return NotEnded();
-        d = shape.Density(down.x());
-    }
+    if (shape.Density(x0) > threshold && !StepUntil(down, false, below)) return NotEnded();
     outcome.range.min = down.x();
     return outcome;
 }
@@ -51,19 +47,20 @@ SearchOutcome OneSidedSearch(const DistributionShape& shape, double x0, double s
     };
 
     SearchWalk up(x0, step);
-    double d = f0;
-    while (notNegligible(d)) {
-        if (!up.Up()) return NotEnded();
-        d = shape.Density(up.x());
+    if (notNegligible(f0)) {
+        const auto negligible = [&](double x, double) { return !notNegligible(shape.Density(x)); };
+        if (!StepUntil(up, true, negligible)) return NotEnded();
     }
     outcome.range.max = up.x();
 
     SearchWalk down(x0, step);
-    d = f0;
-    while (notNegligible(d)) {
-        if (!down.Down()) return NotEnded();
-        d = shape.Density(down.x());
-        if (d == f0) break;
+    if (notNegligible(f0)) {
+        // Downwards the walk also stops where the density comes back to its start value.
+        const auto negligibleOrBack = [&](double x, double) {
+            const double d = shape.Density(x);
+            return !notNegligible(d) || d == f0;
+        };
+        if (!StepUntil(down, false, negligibleOrBack)) return NotEnded();
     }
     outcome.range.min = down.x();
     return outcome;
@@ -72,24 +69,29 @@ SearchOutcome OneSidedSearch(const DistributionShape& shape, double x0, double s
 SearchOutcome AbsoluteSearch(const DistributionShape& shape, double x0, double step,
                              double epsilon) {
     SearchOutcome outcome;
+    RememberedDensity density(shape);
 
+    // Each way the walk also stops where two successive densities are equal (a flat tail).
     SearchWalk up(x0, step);
-    double d = shape.Density(x0);
-    while (d > epsilon) {
-        if (!up.Up()) return NotEnded();
-        const double e = shape.Density(up.x());
-        if (e == d) break;
-        d = e;
+    if (density(x0) > epsilon) {
+        const auto flatOrBelow = [&](double x, double previous) {
+            const double d = density(previous);
+            const double e = density(x);
+            return e == d || !(e > epsilon);
+        };
+        if (!StepUntil(up, true, flatOrBelow)) return NotEnded();
     }
     outcome.range.max = up.x();
 
     SearchWalk down(x0, step);
-    d = shape.Density(x0);
-    while (d > epsilon) {
-        if (!down.Down()) return NotEnded();
-        const double e = shape.Density(down.x());
-        if (down.x() < 0 || e == d) break;
-        d = e;
+    if (density(x0) > epsilon) {
+        // Downwards it stops below zero too.
+        const auto belowZeroFlatOrBelow = [&](double x, double previous) {
+            const double d = density(previous);
+            const double e = density(x);
+            return x < 0 || e == d || !(e > epsilon);
+        };
+        if (!StepUntil(down, false, belowZeroFlatOrBelow)) return NotEnded();
     }
     outcome.range.min = down.x();
     return outcome;

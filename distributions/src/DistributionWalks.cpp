@@ -1,5 +1,8 @@
 #include "DistributionWalks.h"
 
+#include <cmath>
+
+#include "LatticeWalk.h"
 #include "SearchWalk.h"
 
 namespace ferrolyt {
@@ -8,18 +11,20 @@ using Real = long double;
 
 std::optional<double> ClimbToMode(const DistributionShape& shape, double start, double step,
                                   const ClimbRule& rule) {
+    RememberedDensity remembered(shape);
     const auto density = [&](double x) {
         if (rule.upperEnd && x >= *rule.upperEnd) return 0.0;
-        return shape.Density(x);
+        return remembered(x);
     };
     SearchWalk walk(start, step);
-    double previous = 0.0;
-    double d = density(start);
-    while (d >= previous) {
-        if (!walk.Up()) return std::nullopt;
-        previous = d;
-        d = density(walk.x());
-        if (rule.stopWhenFlat && d == previous) break;
+    // Up while the density does not decrease (and, by the rule, does not stay flat).
+    if (density(start) >= 0.0) {
+        const bool ended = StepUntil(walk, true, [&](double x, double previous) {
+            const double before = density(previous);  // asked first: the last one asked for
+            const double d = density(x);
+            return !(d >= before) || (rule.stopWhenFlat && d == before);
+        });
+        if (!ended) return std::nullopt;
     }
     return walk.x() - step;
 }
@@ -61,28 +66,31 @@ std::optional<BetaUniversalWalkOutcome> BetaUniversalWalk(const DistributionShap
     const double b = shape.parameters.p4;
     BetaUniversalWalkOutcome outcome;
     outcome.range = {a, b};
+    RememberedDensity density(shape);
 
     const Real threshold = Real{epsilon} * shape.Density(mode);
     SearchWalk down(mode, step);
-    double d = shape.Density(mode);
-    while (d > threshold) {
-        if (!down.Down()) return std::nullopt;
-        d = shape.Density(down.x());
-        if (down.x() <= a) d = 0;
+    if (shape.Density(mode) > threshold) {
+        const bool ended = StepUntil(
+            down, false, [&](double x, double) { return x <= a || !(density(x) > threshold); });
+        if (!ended) return std::nullopt;
     }
     if (down.x() > a) outcome.range.min = down.x() + step;
 
     SearchWalk up(mode, step);
-    d = shape.Density(mode);
-    while (d > threshold) {
-        const double previous = shape.Density(up.x());
-        if (!up.Up()) return std::nullopt;
-        d = shape.Density(up.x());
-        if (d == previous) {
-            outcome.stoppedOnFlat = true;
-            break;
-        }
-        if (up.x() >= b) d = 0;
+    if (shape.Density(mode) > threshold) {
+        bool flat = false;
+        const bool ended = StepUntil(up, true, [&](double x, double previous) {
+            const double before = density(previous);
+            const double d = density(x);
+            const bool flatHere = d == before;
+            const bool stop = flatHere || x >= b || !(d > threshold);
+            // The walk ends at the position of the last stop it was told of.
+            if (stop) flat = flatHere;
+            return stop;
+        });
+        if (!ended) return std::nullopt;
+        outcome.stoppedOnFlat = flat;
     }
     if (up.x() < b) outcome.range.max = up.x() - step;
     return outcome;
@@ -91,21 +99,27 @@ std::optional<BetaUniversalWalkOutcome> BetaUniversalWalk(const DistributionShap
 std::optional<double> ParetoUpperEnd(const DistributionShape& shape, double xm, double step,
                                      double epsilon) {
     const Real threshold = Real{epsilon} * shape.Density(xm);
+    RememberedDensity density(shape);
     SearchWalk walk(xm, step);
-    for (;;) {
-        const double d = shape.Density(walk.x());
-        if (d <= threshold) break;
-        if (!walk.Up()) return std::nullopt;
-        if (shape.Density(walk.x()) == d) break;
+    if (!(density(xm) <= threshold)) {
+        const bool ended = StepUntil(walk, true, [&](double x, double previous) {
+            const double before = density(previous);
+            const double d = density(x);
+            return d == before || d <= threshold;
+        });
+        if (!ended) return std::nullopt;
     }
     return walk.x() - step;
 }
 
 std::optional<double> FirstPointAtOrBelow(const DistributionShape& shape, double start, double step,
                                           long double threshold) {
+    RememberedDensity density(shape);
     SearchWalk walk(start, step);
-    while (shape.Density(walk.x()) > threshold) {
-        if (!walk.Up()) return std::nullopt;
+    if (density(start) > threshold) {
+        const bool ended =
+            StepUntil(walk, true, [&](double x, double) { return !(density(x) > threshold); });
+        if (!ended) return std::nullopt;
     }
     return walk.x();
 }

@@ -61,6 +61,17 @@ std::optional<ParametricNumbers> ReadParametricNumbers(Project& project,
     return numbers;
 }
 
+// This refusal has no numbered message; its words are the binding's own, in both languages.
+std::string SingleIntervalText(const Project& project, const QuantityRow& row) {
+    const char* reason =
+        project.language.czech
+            ? "Po odříznutí prázdných krajních intervalů zbyl z histogramu jediný interval, který "
+              "nemá šířku. Zvolte větší epsilon nebo jiný počet intervalů."
+            : "Once its empty end intervals are cut off, the histogram keeps a single interval, "
+              "which has no width. Choose a larger epsilon or another number of intervals.";
+    return project.Text(row.titleMessage) + "\r\n\r\n" + reason;
+}
+
 }  // namespace
 
 const QuantityRow& InputQuantityRow(int slot) {
@@ -93,6 +104,12 @@ QuantityBinding BindInputQuantity(Project& project, int slot) {
     parameters.p2 = numbers->deviation;
     if (!BuildParametricHistogram(project, type, parameters, numbers->intervalCount,
                                   numbers->epsilon)) {
+        return QuantityBinding::NotBound;
+    }
+    // The engine's intervals are values Min + (i - 1)·dx with dx = (Max - Min)/(N - 1): one
+    // interval left after the cut has no width, and would reach the engine as dx = NaN.
+    if (project.histograms.WorkHist.N < 2) {
+        project.ShowError(SingleIntervalText(project, InputQuantityRow(slot)));
         return QuantityBinding::NotBound;
     }
     StoreInputHistogram(project, slot);

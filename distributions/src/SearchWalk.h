@@ -15,6 +15,10 @@ class SearchWalk {
     SearchWalk(double start, double step) : x_(start), step_(step) {}
 
     double x() const { return x_; }
+    double step() const { return step_; }
+
+    // Puts the walk at `x`, which a look-ahead (StepUntil) found it would reach by moving on.
+    void JumpTo(double x) { x_ = x; }
 
     // x + h; false (and x unchanged) when the walk cannot go on.
     bool Up() {

@@ -80,7 +80,7 @@ ProjectFileContents CollectProjectFile(const Project& project) {
     contents.projectText = inputs.projectText;
     contents.controlPrintYes = inputs.controlPrint.firstChecked;
     contents.controlPrintNo = inputs.controlPrint.secondChecked;
-    contents.english = !project.language.czech;
+    contents.english = project.language.EnglishChecked();
     contents.czech = project.language.czech;
     contents.loadType = inputs.loadType;
     contents.startYear = project.run.start;

@@ -138,6 +138,8 @@ void ApplyProjectFile(Project& project, const ProjectFileContents& file) {
     project.run.step = file.yearStep;
     project.run.end = file.endYear;
 
+    // Switched as the menu items do, which leaves the two check marks opposite.
+    project.language.englishChecked.reset();
     project.SetLanguage(!file.english);
     ApplyLoadLabelCaption(project);
 

@@ -7,6 +7,7 @@
 #include "model/HistogramStore.h"
 #include "model/Inputs.h"
 #include "model/IntegrationSettings.h"
+#include "projectfile/ProjectFileChecksDetail.h"
 #include "projectfile/ProjectFileFormat.h"
 
 namespace ferrolyt {
@@ -18,7 +19,8 @@ struct Range {
 };
 
 constexpr Range kYears{0, kLastYear};
-constexpr Range kYearSteps{0, std::numeric_limits<std::int32_t>::max()};
+// A step beyond the last year reaches no second year; the bound keeps the year sums in range.
+constexpr Range kYearSteps{0, kLastYear};
 constexpr Range kIntervals{1, kHistogramCapacity};
 // A margin that no year has formed yet is empty.
 constexpr Range kMarginIntervals{0, kHistogramCapacity};
@@ -62,7 +64,10 @@ std::optional<ProjectFileProblem> CheckProjectFile(const ProjectFileContents& co
         const bool margin = slot == kMarginUSlot || slot == kMarginFSlot;
         check.Require(50, contents.resistances[slot].N, margin ? kMarginIntervals : kIntervals);
     }
-    return check.Problem();
+    if (check.Problem()) return check.Problem();
+    // Only the numbers that can be read as what they are for are held to their meaning.
+    if (auto problem = projectfile_detail::CheckEntries(contents)) return problem;
+    return projectfile_detail::CheckHistogramNumbers(contents);
 }
 
 }  // namespace ferrolyt

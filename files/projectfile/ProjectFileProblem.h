@@ -19,12 +19,17 @@ struct ProjectFileProblem {
         InvalidReal,   // a real of `valueNumber` is an 80-bit encoding of no number
         OutOfRange,    // `valueNumber` is `found`, outside least..most
         DataLeftOver,  // bytes follow the last value
+        Impossible,    // a real of `valueNumber` is one the program never writes there
+        RefusedEntry,  // the text or year of `valueNumber` fails the check of its field
     };
     Kind kind = Kind::Unreadable;
     int valueNumber = 0;
     std::int64_t found = 0;
     std::int64_t least = 0;
     std::int64_t most = 0;
+    // RefusedEntry: the field check's own message, in each language.
+    std::string czechEntryMessage{};
+    std::string englishEntryMessage{};
 
     bool operator==(const ProjectFileProblem&) const = default;
 };

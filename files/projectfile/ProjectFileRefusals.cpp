@@ -34,6 +34,11 @@ constexpr Wording kOutOfRange{"Hodnota č. %s (%s) není v rozsahu %s .. %s.",
                               "Value no. %s (%s) is not in the range %s .. %s."};
 constexpr Wording kBelowLeast{"Hodnota č. %s (%s) je menší než %s.",
                               "Value no. %s (%s) is less than %s."};
+constexpr Wording kImpossible{
+    "Hodnota č. %s obsahuje číslo, které program na toto místo nezapisuje.",
+    "Value no. %s holds a number the program never writes there."};
+constexpr Wording kRefusedEntry{"Hodnota č. %s neprojde kontrolou svého pole: %s",
+                                "Value no. %s fails the check of its field: %s"};
 constexpr Wording kDataLeftOver{"Za poslední hodnotou souboru následují další data.",
                                 "More data follow the last value of the file."};
 
@@ -62,6 +67,12 @@ std::string Reason(const Language& language, const ProjectFileProblem& problem) 
         }
         case Kind::DataLeftOver:
             return kDataLeftOver.In(language);
+        case Kind::Impossible:
+            return FormatMessage(kImpossible.In(language), {number});
+        case Kind::RefusedEntry:
+            return FormatMessage(
+                kRefusedEntry.In(language),
+                {number, language.czech ? problem.czechEntryMessage : problem.englishEntryMessage});
     }
     return {};
 }

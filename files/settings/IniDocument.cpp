@@ -69,8 +69,14 @@ IniDocument IniDocument::Parse(std::string_view text) {
     if (firstBreak != std::string_view::npos && firstBreak > 0 && text[firstBreak - 1] == '\r') {
         document.lineEnding_ = "\r\n";
     }
+    // A file of the old Macintosh kind ends its lines with CR alone.
+    char lineBreak = '\n';
+    if (firstBreak == std::string_view::npos && text.find('\r') != std::string_view::npos) {
+        lineBreak = '\r';
+        document.lineEnding_ = "\r";
+    }
     while (!text.empty()) {
-        const std::size_t end = text.find('\n');
+        const std::size_t end = text.find(lineBreak);
         std::string_view line = text.substr(0, end);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         if (line.ends_with('\r')) line.remove_suffix(1);

@@ -93,7 +93,10 @@ MainWindowView ReadMainWindowSettings(const SettingsFile& settings, Project& pro
             if (key.readStep == step) ReadKey(settings, key.setting, project, view);
         }
         // The check of `Cestina` is the language of every text from here on.
-        if (step == kCheckMarkStep) project.SetLanguage(view.menu.language.firstChecked);
+        if (step == kCheckMarkStep) {
+            project.language.englishChecked = view.menu.language.secondChecked;
+            project.SetLanguage(view.menu.language.firstChecked);
+        }
     }
     // The control-print flag is the check of `Ano2` itself (Inputs::ControlPrintOn).
     Inputs& inputs = project.inputs;

@@ -9,15 +9,29 @@
 namespace ferrolyt {
 namespace {
 
-IniDocument LoadDocument(const std::filesystem::path& path) {
-    const std::optional<std::string> text = ReadSettingsText(path);
-    return text ? IniDocument::Parse(*text) : IniDocument{};
-}
+struct Wording {
+    const char* czech;
+    const char* english;
+
+    const char* In(const Language& language) const { return language.czech ? czech : english; }
+};
+
+constexpr Wording kNotRead{"Soubor nastavení nelze přečíst:", "The settings file cannot be read:"};
+constexpr Wording kUnreadable{"Systém nedovolí soubor přečíst.",
+                              "The system does not let the file be read."};
+constexpr Wording kTooLarge{"Soubor je na soubor nastavení příliš velký.",
+                            "The file is too large to be a settings file."};
+constexpr Wording kNotSaved{
+    "Nastavení se neuloží, aby soubor nebyl přepsán.",
+    "The settings will not be saved, so that the file is not written over."};
 
 }  // namespace
 
-SettingsFile::SettingsFile(std::filesystem::path path)
-    : path_(std::move(path)), document_(LoadDocument(path_)) {}
+SettingsFile::SettingsFile(std::filesystem::path path) : path_(std::move(path)) {
+    SettingsTextRead read = ReadSettingsFileText(path_);
+    readProblem_ = read.problem;
+    if (read.text) document_ = IniDocument::Parse(*read.text);
+}
 
 std::int32_t SettingsFile::ReadInteger(std::string_view section, std::string_view key,
                                        std::int32_t fallback) const {
@@ -57,14 +71,17 @@ void SettingsFile::Write(std::string_view section, std::string_view key, std::st
 
 FileWriteResult SettingsFile::Save() {
     if (pending_.empty()) return {};
+    if (readProblem_) return {false, "the settings file " + path_.string() + " was not read"};
     std::error_code error;
     IniDocument merged;
-    if (const std::optional<std::string> text = ReadSettingsText(path_)) {
-        merged = IniDocument::Parse(*text);
+    const SettingsTextRead read = ReadSettingsFileText(path_);
+    if (read.text) {
+        merged = IniDocument::Parse(*read.text);
         ApplyPending(merged);
-    } else if (std::filesystem::exists(path_, error)) {
-        // A file that cannot be read now is replaced with what we knew of it, not emptied.
-        merged = document_;
+    } else if (read.problem) {
+        // The file cannot be read now: writing what we knew of it could still lose what was
+        // added since, so it stays as it is.
+        return {false, "the settings file " + path_.string() + " cannot be read"};
     } else {
         // The file is gone (a person deleted it): it starts again from these keys, as a file
         // that never existed does.
@@ -94,6 +111,18 @@ void SettingsFile::ApplyPending(IniDocument& document) const {
 
 std::string SettingsWriteErrorText(const std::filesystem::path& path) {
     return "Unable to write to " + path.string();
+}
+
+std::string SettingsNotReadText(const Language& language, const std::filesystem::path& path,
+                                SettingsReadProblem problem) {
+    const Wording& reason = problem == SettingsReadProblem::TooLarge ? kTooLarge : kUnreadable;
+    return std::string(kNotRead.In(language)) + "\r\n\r\n    " + path.string() + "\r\n\r\n" +
+           reason.In(language);
+}
+
+std::string SettingsNotSavedText(const Language& language, const std::filesystem::path& path,
+                                 SettingsReadProblem problem) {
+    return SettingsNotReadText(language, path, problem) + "\r\n\r\n" + kNotSaved.In(language);
 }
 
 }  // namespace ferrolyt

@@ -8,6 +8,8 @@
 
 #include "model/AtomicFile.h"
 #include "settings/IniDocument.h"
+#include "settings/SettingsText.h"
+#include "texts/Language.h"
 
 namespace ferrolyt {
 
@@ -50,6 +52,11 @@ class SettingsFile {
 
     bool HasUnsavedWrites() const { return !pending_.empty(); }
 
+    // Set when the file is there but could not be read when it was opened. Its keys then read
+    // as their defaults, and Save never writes over it: the keys we do not know of, and the
+    // sections of other programs, would be lost. The program says so once (SettingsNotSavedText).
+    const std::optional<SettingsReadProblem>& ReadProblem() const { return readProblem_; }
+
   private:
     struct PendingWrite {
         std::string section;
@@ -60,6 +67,7 @@ class SettingsFile {
     void ApplyPending(IniDocument& document) const;
 
     std::filesystem::path path_;
+    std::optional<SettingsReadProblem> readProblem_;
     IniDocument document_;  // the file as last read or saved, with the pending writes applied
     std::vector<PendingWrite> pending_;
 };
@@ -68,5 +76,13 @@ class SettingsFile {
 // platform's own wording (the program has no numbered message for it): "Unable to write to "
 // followed by the file's path.
 std::string SettingsWriteErrorText(const std::filesystem::path& path);
+
+// Which settings file could not be read, and why.
+std::string SettingsNotReadText(const Language& language, const std::filesystem::path& path,
+                                SettingsReadProblem problem);
+// What the program tells the person, once, about a settings file it could not read: which file,
+// why, and that its settings will not be saved.
+std::string SettingsNotSavedText(const Language& language, const std::filesystem::path& path,
+                                 SettingsReadProblem problem);
 
 }  // namespace ferrolyt

@@ -15,16 +15,23 @@ constexpr std::uintmax_t kLargestSettingsFile = 16u << 20;
 
 }  // namespace
 
-std::optional<std::string> ReadSettingsText(const std::filesystem::path& path) {
+SettingsTextRead ReadSettingsFileText(const std::filesystem::path& path) {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (!std::filesystem::exists(status)) return {};
+    if (!std::filesystem::is_regular_file(status)) return {{}, SettingsReadProblem::Unreadable};
     const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error || size > kLargestSettingsFile) return std::nullopt;
+    if (error) return {{}, SettingsReadProblem::Unreadable};
+    if (size > kLargestSettingsFile) return {{}, SettingsReadProblem::TooLarge};
     std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in) return {{}, SettingsReadProblem::Unreadable};
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
-    return DecodeFileText(bytes);
+    if (in.bad()) return {{}, SettingsReadProblem::Unreadable};
+    return {DecodeFileText(bytes), std::nullopt};
+}
+
+std::optional<std::string> ReadSettingsText(const std::filesystem::path& path) {
+    return ReadSettingsFileText(path).text;
 }
 
 }  // namespace ferrolyt

@@ -117,8 +117,17 @@ void FlushFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
+bool IsWriteProtected(const std::filesystem::path& path) {
+    struct stat existing {};
+    if (::stat(path.c_str(), &existing) != 0 || !S_ISREG(existing.st_mode)) return false;
+    if (::geteuid() == 0) return (existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 &&
+           (errno == EACCES || errno == EROFS);
+}
+
 FileWriteResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
     const std::filesystem::path target = ResolvedTarget(path);
+    if (IsWriteProtected(target)) return Failure("cannot write", target, EACCES);
     TemporaryFile temporary(target);
     if (!temporary.Opened()) {
         return Failure("cannot create a temporary file beside", target, temporary.OpenError());
@@ -139,6 +148,7 @@ FileWriteResult WriteFileAtomically(const std::filesystem::path& path, std::stri
 FileWriteResult WriteFileAtomicallyThrough(const std::filesystem::path& path,
                                            const FileProducer& produce) {
     const std::filesystem::path target = ResolvedTarget(path);
+    if (IsWriteProtected(target)) return Failure("cannot write", target, EACCES);
     TemporaryFile temporary(target);
     if (!temporary.Opened()) {
         return Failure("cannot create a temporary file beside", target, temporary.OpenError());

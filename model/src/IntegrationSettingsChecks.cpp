@@ -87,6 +87,29 @@ std::optional<std::string> CheckToleranceEntry(IntegrationSettings& settings,
     return std::nullopt;
 }
 
+std::optional<std::string> CheckSelectedMethodParameter(
+    IntegrationSettings& settings, const IntegrationParameterCaptions& captions,
+    const Language& language) {
+    switch (settings.method) {
+        case IntegrationMethod::Trapezoid:
+        case IntegrationMethod::Simpson: {
+            const std::string text = settings.subintervalsText;
+            return CheckSubintervalsEntry(settings, text, captions.subintervals, language);
+        }
+        case IntegrationMethod::Romberg: {
+            const std::string text = settings.rombergLevelsText;
+            return CheckRombergLevelsEntry(settings, text, captions.rombergLevels);
+        }
+        case IntegrationMethod::Adaptive: {
+            const std::string text = settings.toleranceText;
+            return CheckToleranceEntry(settings, text, captions.tolerance);
+        }
+        case IntegrationMethod::GaussFivePoint:
+            break;
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> TakeParameterValues(IntegrationSettings& settings) {
     if (auto error = TakeSubintervals(settings)) return error;
     if (auto error = TakeTolerance(settings)) return error;

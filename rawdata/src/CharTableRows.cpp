@@ -1,6 +1,7 @@
 #include "rawdata/CharTableRows.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "model/ArithmeticFaults.h"
 #include "rawdata/HistogramCharacteristics.h"
@@ -43,6 +44,18 @@ CharTableRow RawDataRow(std::span<const double> probabilities, int n, double fir
     row[kTightnessColumn] = tessalib::StrNaCarku(1.0);
     row[kDescriptorColumn] = " ----- ";
     return row;
+}
+
+bool HasComputableCharacteristics(const CharTableRow& row) {
+    // The coefficient of variation is left out: data around zero give it no finite value by
+    // nature, and the other columns still describe the type.
+    for (int column : {kMeanColumn, kVarianceColumn, kStandardDeviationColumn, kSkewnessColumn,
+                       kKurtosisColumn}) {
+        // The cell reads as a number only when it shows one: "NAN" and "INF" do not.
+        const std::optional<double> value = ParseRealText(row[static_cast<std::size_t>(column)]);
+        if (!value || !std::isfinite(*value)) return false;
+    }
+    return true;
 }
 
 double CellValue(const CharTableRow& row, int column) {

@@ -92,17 +92,24 @@ FitOutcome FitSession::Fit(const ProgressCallback& progress) {
                 fault = PendingArithmeticFault();
                 if (fault != ArithmeticFault::None || !IsAcceptedTightness(tightness)) continue;
 
-                results_.tightness[slot] = tightness;
+                // The table shows the type over its own range, not cut to the data's. A type
+                // that cannot be generated there, or whose characteristics there are no numbers
+                // (a row of 0 and NAN), has nothing to show and is not offered.
+                if (!GenerateType(type, false, weibullShape).success) continue;
+                const std::string descriptorBefore = results_.descriptors[slot];
                 results_.descriptors[slot] = generation.descriptor;
-                ++results_.fitCount;
-                // The table shows the type over its own range, not cut to the data's.
-                if (GenerateType(type, false, weibullShape).success) {
-                    ownRangeHistograms_[slot] = project_.histograms.WorkHist;
-                }
-                const auto row = static_cast<std::size_t>(results_.fitCount);
-                results_.table[row] = TypeRow(type, tightness);
-                results_.tableTypes[row] = type;
+                const CharTableRow typeRow = TypeRow(type, tightness);
                 fault = PendingArithmeticFault();
+                if (fault != ArithmeticFault::None || !HasComputableCharacteristics(typeRow)) {
+                    results_.descriptors[slot] = descriptorBefore;
+                    continue;
+                }
+                results_.tightness[slot] = tightness;
+                ownRangeHistograms_[slot] = project_.histograms.WorkHist;
+                ++results_.fitCount;
+                const auto row = static_cast<std::size_t>(results_.fitCount);
+                results_.table[row] = typeRow;
+                results_.tableTypes[row] = type;
             }
         } catch (...) {
             fault = PendingArithmeticFault();

@@ -187,6 +187,48 @@ TEST_F(InputQuantitiesTest, UnusableDescriptionsLeaveTheSlotAndTheButtonOff) {
     EXPECT_FALSE(project.StopFlag);
 }
 
+// Two ways a description yields no usable histogram that would otherwise pass in silence: a
+// LogNormal_2P whose σ/μ is too small for A = 1 + (σ/μ)² to differ from 1, and a histogram that
+// keeps a single interval once its empty ends are cut (it has no width).
+TEST_F(InputQuantitiesTest, DescriptionsWithoutAUsableHistogramSayWhy) {
+    struct Case {
+        int slot;
+        const char* mean;
+        const char* sigma;
+        const char* n;
+        const char* epsilon;
+        std::string messageStart;
+        std::string messageEnd;
+    };
+    const Case cases[] = {
+        {kMezKluSlot, "1", "1E-9", "32", "1E-7",
+         "        Chyba v procedure VypParaRoz : \r\n\r\nParametrické rozdělení = LogNormal_2P",
+         "D ě l e n í   nulou !"},
+        {kZatSlot, "2", "0.2", "3", "1E-100", "Nominální napětí v tažené pásnici Sigma [ MPa ]",
+         "jediný interval, který nemá šířku. Zvolte větší epsilon nebo jiný počet intervalů."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sigma);
+        ASSERT_EQ(BindInputQuantity(project, c.slot), QuantityBinding::Bound);
+        const Histogram bound = Slot(c.slot);
+        Row(c.slot).meanText = c.mean;
+        Row(c.slot).deviationText = c.sigma;
+        Row(c.slot).intervalCountText = c.n;
+        project.inputs.epsilonText = c.epsilon;
+        const std::size_t messagesBefore = port.Messages().size();
+        EXPECT_EQ(BindInputQuantity(project, c.slot), QuantityBinding::NotBound);
+        EXPECT_EQ(Slot(c.slot), bound);
+        EXPECT_EQ(Row(c.slot).intervalCountText, c.n);
+        EXPECT_FALSE(project.IsValid(InputSlotMark(c.slot)));
+        ASSERT_EQ(port.Messages().size(), messagesBefore + 1);
+        const std::string& text = port.Messages().back().text;
+        EXPECT_TRUE(text.starts_with(c.messageStart)) << text;
+        EXPECT_TRUE(text.ends_with(c.messageEnd)) << text;
+        EXPECT_EQ(port.Messages().back().type, DialogType::Error);
+        project.inputs.epsilonText = "1E-7";
+    }
+}
+
 TEST_F(InputQuantitiesTest, RawDataSourceHandsTheQuantityToTheRawDataWindow) {
     ASSERT_EQ(BindInputQuantity(project, kPocKmitSlot), QuantityBinding::Bound);
     const Histogram bound = Slot(kPocKmitSlot);

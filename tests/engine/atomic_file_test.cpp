@@ -98,6 +98,26 @@ TEST_F(AtomicFileTest, TargetThatCannotBeReplacedStaysAsItWas) {
     EXPECT_EQ(Entries(), 1) << "the temporary file is removed";
 }
 
+// The folder would let a rename replace it, but a file its owner write-protected stays as it is
+// (for the superuser too, whom the permissions themselves do not stop).
+TEST_F(AtomicFileTest, WriteProtectedTargetIsRefusedAndKept) {
+    const fs::path path = folder / "results.Vys";
+    Write(path, "old results");
+    ::chmod(path.c_str(), 0444);
+    EXPECT_TRUE(IsWriteProtected(path));
+    const FileWriteResult result = WriteFileAtomically(path, "new");
+    EXPECT_FALSE(result);
+    EXPECT_NE(result.error.find("cannot write"), std::string::npos) << result.error;
+    EXPECT_EQ(Read(path), "old results");
+    EXPECT_EQ(Mode(path), 0444u);
+    EXPECT_EQ(Entries(), 1);
+
+    // Writable for its owner alone is writable; a missing file is not protected.
+    ::chmod(path.c_str(), 0644);
+    EXPECT_FALSE(IsWriteProtected(path));
+    EXPECT_FALSE(IsWriteProtected(folder / "missing.Vys"));
+}
+
 TEST_F(AtomicFileTest, FailureWhileWritingLeavesTheOldFile) {
     // A file size limit makes the write fail half-way, like a full disc. (This works for the
     // superuser too, where a read-only folder would not.)

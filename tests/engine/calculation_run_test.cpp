@@ -192,6 +192,40 @@ TEST_F(CalculationRunTest, ZeroStepOverARangeIsRefusedAfterTheStepWarning) {
     EXPECT_TRUE(project.Display().controlsEnabled);
 }
 
+// Years and an epsilon from a file, which no field check has seen: a start after the end computes
+// nothing, an epsilon of 0 would let no range walk end, a step past the last year would overflow
+// the sums of years. Each is refused before any year, with its field's message.
+TEST_F(CalculationRunTest, ValuesNoFieldCheckHasSeenAreRefusedBeforeAnyYear) {
+    struct Case {
+        const char* start;
+        const char* step;
+        const char* end;
+        const char* epsilon;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"90", "1", "80", "1E-7", "end < start ! ! !   (start=90,end=80)"},
+        {"0", "2147483647", "80", "1E-7", "Number entry is not correct (Step=2147483647)"},
+        {"-1", "1", "80", "1E-7", "Number entry is not correct (Year<1 or Year>300"},
+        {"0", "1", "80", "0", "Number entry is not correct (Eps=0)"},
+    };
+    for (const Case& c : cases) {
+        ScriptedUserPort casePort;
+        Project caseProject{casePort};
+        caseProject.language.czech = false;
+        Inputs& inputs = caseProject.inputs;
+        inputs.acceptedStartYearText = c.start;
+        inputs.acceptedYearStepText = c.step;
+        inputs.acceptedEndYearText = c.end;
+        inputs.epsilonText = c.epsilon;
+        EXPECT_EQ(RunCalculation(caseProject, environment), RunEnd::Refused) << c.message;
+        ASSERT_FALSE(casePort.Messages().empty()) << c.message;
+        EXPECT_EQ(casePort.Messages().back().text, c.message);
+        EXPECT_EQ(casePort.UnansweredQuestions(), 0) << c.message;
+        EXPECT_TRUE(caseProject.run.computedYears.empty()) << c.message;
+    }
+}
+
 TEST_F(CalculationRunTest, StartEqualToEndComputesOneYearWithoutAsking) {
     Years("5", "1", "5");
     testing::NoticeRecorder recorder(project);

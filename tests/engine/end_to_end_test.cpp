@@ -49,10 +49,13 @@ TEST(EndToEndRun, FirstStartInputsGiveTheirInspectionsAndProbabilities) {
 
     ASSERT_EQ(RunCalculation(project, environment), RunEnd::Finished);
 
-    ASSERT_EQ(port.Messages().size(), 1u);  // the range question only
+    // The range question, and the warning that a later-inspection block leaves 0 .. 1.
+    ASSERT_EQ(port.Messages().size(), 2u);
     EXPECT_EQ(port.Messages()[0].text,
               "Calculation will proceed for years\r\n\r\n     0 to 80 using step 1          "
               "\r\n\r\n     C o n t i n u e ?");
+    EXPECT_EQ(port.Messages()[1].type, DialogType::Warning);
+    EXPECT_TRUE(port.Messages()[1].text.starts_with("Block ")) << port.Messages()[1].text;
     ASSERT_EQ(project.run.computedYears.size(), 81u);
     EXPECT_EQ(project.histograms.InputHist[kPoNaTrSlot].N, 64);
 

@@ -97,8 +97,9 @@ TEST_F(EventProbabilitiesTest, YearsEventsFromBothMargins) {
         {"margins wholly above zero", 3.0, 1.0, 0.0, 0.0},
         // Margins −1, 0, 1 with 0.25, 0.5, 0.25: zero halves the middle interval.
         {"zero in the middle", 11.0, 0.5, 0.0, 0.5},
-        // Margins −3, −2, −1: wholly below zero also counts as nothing below it.
-        {"margins wholly below zero", 13.0, 1.0, 0.0, 0.0},
+        // Margins −3, −2, −1: the U quantile counts nothing below zero (p(U) = 1, which the
+        // breakdown rule turns into failure), the F-margin is certain failure (p(F) = 1).
+        {"margins wholly below zero", 13.0, 1.0, -1.0, 1.0},
     };
     for (const Case& c : cases) {
         project.histograms.SnHist.Min = project.histograms.SnHist.Max = c.snMin;

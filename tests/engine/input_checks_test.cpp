@@ -69,7 +69,14 @@ TEST(InputFieldCheckTest, MessagesOfEveryFieldInBothLanguages) {
          "Number entry is not correct (Pd=1.0001)"},
         {"EdNavPravd", "-0.1", "Chybný zápis čísla (Pd=-0.1)",
          "Number entry is not correct (Pd=-0.1)"},
-        {"EdEps", "-1E-8", "", ""},
+        {"EdEps", "1E-8", "", ""},
+        // No density falls below an epsilon of zero or less, nor in practice below a subnormal
+        // one: the range walks would run to their cap.
+        {"EdEps", "-1E-8", "Chybný zápis čísla (Eps=-1E-8)",
+         "Number entry is not correct (Eps=-1E-8)"},
+        {"EdEps", "0", "Chybný zápis čísla (Eps=0)", "Number entry is not correct (Eps=0)"},
+        {"EdEps", "1E-310", "Chybný zápis čísla (Eps=1E-310)",
+         "Number entry is not correct (Eps=1E-310)"},
         {"EdEps", "1E-", "Chybný zápis čísla (Eps=1E-)", "Number entry is not correct (Eps=1E-)"},
         {"EdPocetIntervalu", "3", "", ""},
         {"EdPocetIntervalu", "256", "", ""},
@@ -86,6 +93,10 @@ TEST(InputFieldCheckTest, MessagesOfEveryFieldInBothLanguages) {
         {"EdRokT", "x", "Chybný zápis čísla nebo rok<0 nebo rok>300",
          "Number entry is not correct (Year<1 or Year>300"},
         {"EdRokKrok", "0", "", ""},
+        {"EdRokKrok", "300", "", ""},
+        // A step past the last year reaches no second year, and would overflow the year sums.
+        {"EdRokKrok", "2147483647", "Chybný zápis čísla (krok=2147483647)",
+         "Number entry is not correct (Step=2147483647)"},
         {"EdRokKrok", "1E1", "Chybný zápis čísla (krok=1E1)",
          "Number entry is not correct (Step=1E1)"},
         {"EdRokKon", "-1", "Chybný zápis čísla nebo rok<0 nebo rok>300",

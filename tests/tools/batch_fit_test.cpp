@@ -137,6 +137,39 @@ TEST(BatchFit, DataNoTypeSuitsEndWithStatus1AndMessage110) {
     EXPECT_EQ(std::find(lines.begin(), lines.end(), "Ranking"), lines.end());
 }
 
+// A type whose own-range histogram has no characteristics (a row of 0, NAN or INF) is not
+// offered: data far from the origin, and data with one far outlier.
+TEST(BatchFit, NoRowWithoutCharacteristicsIsOffered) {
+    const std::filesystem::path far = Scratch("far.txt");
+    {
+        std::ofstream file(far, std::ios::binary);
+        // 500 values around 1E6 with a spread of 1E5, evenly over the classes of a bell.
+        for (int i = 0; i < 500; ++i) {
+            const double z = (i - 249.5) / 100.0;
+            file << 1e6 + 1e5 * z * (1.0 - 0.1 * z * z / 3) << "\r\n";
+        }
+    }
+    const std::filesystem::path outlier = Scratch("outlier.txt");
+    {
+        std::ofstream file(outlier, std::ios::binary);
+        file << "1\r\n2\r\n3\r\n1e307\r\n";
+    }
+    for (const std::filesystem::path& data : {far, outlier}) {
+        const Outcome run = RunBatch({"fit", data.string()});
+        const std::vector<std::string> lines = Lines(run.out);
+        const auto ranking = std::find(lines.begin(), lines.end(), "Ranking");
+        // A fit that offers no type at all prints no ranking, which is as good.
+        if (ranking == lines.end()) continue;
+        // After the heading, the column headings and the raw data's own row (which may well
+        // hold an INF): the offered types.
+        for (auto line = ranking + std::min<std::ptrdiff_t>(3, lines.end() - ranking);
+             line != lines.end(); ++line) {
+            EXPECT_EQ(line->find("NAN"), std::string::npos) << data << ": " << *line;
+            EXPECT_EQ(line->find("INF"), std::string::npos) << data << ": " << *line;
+        }
+    }
+}
+
 TEST(BatchFit, BoundsAndThePureDiscreteLayoutPlaceTheClasses) {
     const Outcome run =
         RunBatch({"fit", kNormalData, "--min", "30", "--max", "70", "--n", "5", "--discrete"});

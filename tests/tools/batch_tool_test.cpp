@@ -75,6 +75,8 @@ TEST(BatchRun, RefusesAValueTheFieldCheckRefusesWithItsMessage) {
         {"EdMocM=0", "E r r o r: Exponent m (0) < 0\n"},
         {"EdNavPravd=1.5", "E r r o r: Number entry is not correct (Pd=1.5)\n"},
         {"ednintegrace=5", "E r r o r: N-Integrace < 10 (n=5)\n"},
+        {"EdRokKrok=2147483647", "E r r o r: Number entry is not correct (Step=2147483647)\n"},
+        {"EdEps=0", "E r r o r: Number entry is not correct (Eps=0)\n"},
     };
     for (const Case& c : cases) {
         const Outcome run = RunBatch({"run", "--set", "EdRokKon=5", "--set", c.setting});
@@ -83,6 +85,11 @@ TEST(BatchRun, RefusesAValueTheFieldCheckRefusesWithItsMessage) {
         EXPECT_EQ(run.err, c.message);
     }
     EXPECT_EQ(RunBatch({"run", "--set", "EdNoSuchField=1"}).status, 2);
+    // The evenness of n_int holds whichever of the two is set first.
+    const Outcome odd = RunBatch(
+        {"run", "--set", "EdRokKon=5", "--set", "EdNintegrace=999", "--set", "CBMetoda=1"});
+    EXPECT_EQ(odd.status, 2);
+    EXPECT_EQ(odd.err, "E r r o r: N-Integrace not even (n=999)\n");
     EXPECT_EQ(RunBatch({"run", "--frobnicate"}).status, 2);
 }
 
@@ -116,6 +123,28 @@ TEST(BatchRun, WritesOneCsvLinePerYearAndTheInspectionResult) {
             Fields(lines[static_cast<std::size_t>(year + 1)], ',');
         ASSERT_EQ(fields.size(), 34u);
         EXPECT_EQ(fields[0], std::to_string(year));
+    }
+}
+
+TEST(BatchRun, StartYearAfterTheEndYearIsRefusedBeforeAnyYear) {
+    const Outcome run = RunBatch({"run", "--set", "EdRokT=90"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "E r r o r: end < start ! ! !   (start=90,end=80)\n");
+    EXPECT_EQ(Lines(run.out).size(), 1u);  // the header alone
+}
+
+// An initial crack above the critical size (a0 about 45 mm against 0.3 h = 30 mm): both margins
+// lie wholly below zero, so the crack has failed from the first year.
+TEST(BatchRun, CrackAboveTheCriticalSizeFailsFromTheFirstYear) {
+    const Outcome run = RunBatch({"run", "--set", "EdRokKon=2", "--set", "EdPoNaTrMi=45", "--set",
+                                  "EdPoNaTrSigma=1", "--set", "EdPocetIntervalu=16"});
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 4u) << run.err;
+    for (std::size_t row = 1; row < lines.size(); ++row) {
+        const std::vector<std::string> fields = Fields(lines[row], ',');
+        EXPECT_EQ(Number(fields[1]), 0.0) << lines[row];  // U
+        EXPECT_EQ(Number(fields[2]), 0.0) << lines[row];  // D
+        EXPECT_EQ(Number(fields[3]), 1.0) << lines[row];  // F
     }
 }
 

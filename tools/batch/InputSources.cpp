@@ -31,6 +31,12 @@ std::optional<int> ReadSettingsSource(Project& project, const fs::path& path) {
         return kExitUsage;
     }
     const SettingsFile settings(path);
+    // A file too large to be a settings file would read as one without keys, and the study would
+    // quietly run with the inputs of a first start.
+    if (settings.ReadProblem()) {
+        project.ShowError(SettingsNotReadText(project.language, path, *settings.ReadProblem()));
+        return kExitUsage;
+    }
     ReadMainWindowSettings(settings, project);
     TakeOverAcceptedYearTexts(project.inputs);
     // The program checks a field only when the person leaves it, and the run takes some values
@@ -48,6 +54,13 @@ std::optional<int> ReadSettingsSource(Project& project, const fs::path& path) {
     // hold: the file is refused instead.
     if (integration.conversionError) {
         project.ShowError(*integration.conversionError);
+        return kExitUsage;
+    }
+    // A parameter the window would refuse on leaving its edit (an n_int of 2147483647 runs the
+    // trapezoid for hours) refuses the file, as a --set of it does.
+    if (auto refusal = CheckSelectedMethodParameter(
+            project.integration, IntegrationParameterCaptions{}, project.language)) {
+        project.ShowError(*refusal);
         return kExitUsage;
     }
     return std::nullopt;

@@ -73,6 +73,7 @@ enum class RunEnd {
     YearLimitReached,         // a year above 300 would have come next (message 251)
     Stopped,                  // a step failed and stopped the run
     Interrupted,              // the person interrupted it
+    ReportNotWritten,         // as Finished, but the U-D-F report could not be written
 };
 
 // The compute button. Checks the years, asks for the range (not in a refinement run), forms what

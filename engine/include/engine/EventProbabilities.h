@@ -35,6 +35,9 @@ int ResR_m_Sn(Project& project, int index, const MarginRequest& request);
 // interval but one.
 double ProbabilityNotAboveZero(const Histogram& h);
 
+// Whether no interval of `h` reaches zero from below (ProbabilityNotAboveZero then gives 0).
+bool LiesWhollyBelowZero(const Histogram& h);
+
 // ProbabilityNotAboveZero of ResistHist[index] as an engine step ("function VypKvantil"); 0 when
 // StopFlag is set by then.
 double VypKvantil(Project& project, int index);

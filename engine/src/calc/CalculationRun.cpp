@@ -42,7 +42,7 @@ class RunningMark {
 
 RunEnd Run(RunContext& run) {
     Project& project = run.project;
-    run_detail::PrepareRun(run);
+    if (const auto end = run_detail::PrepareRun(run)) return *end;
     if (const auto end = run_detail::SettleYears(run)) return *end;
 
     project.run.computedYears.clear();

@@ -1,22 +1,24 @@
 // The end of a run: the inspections found from its years and the U-D-F report.
 #include "CalculationRunSteps.h"
 #include "engine/InspectionPlanning.h"
+#include "engine/ProbabilityDepartures.h"
 #include "engine/UdfReport.h"
 
 namespace ferrolyt::run_detail {
 namespace {
 
-void WriteReport(RunContext& run) {
+// False only when the report was to be written and could not be: a declined file is no failure.
+bool WriteReport(RunContext& run) {
     Project& project = run.project;
     const RunEnvironment& environment = run.environment;
-    if (!environment.chooseReportFile) return;
+    if (!environment.chooseReportFile) return true;
     const std::optional<std::filesystem::path> path =
         environment.chooseReportFile(ProposedUdfReportName(project.inputs));
-    if (!path || !ConfirmReportOverwrite(project, *path)) return;
+    if (!path || !ConfirmReportOverwrite(project, *path)) return true;
     project.folders.FileUsed(*path);
     if (RunObserver* observer = run.Observer()) observer->ReportWritten(*path);
-    WriteUdfReport(project, *path, project.inspections, run.Years(),
-                   environment.captions.loadTypeText);
+    return WriteUdfReport(project, *path, project.inspections, run.Years(),
+                          environment.captions.loadTypeText);
 }
 
 }  // namespace
@@ -45,8 +47,9 @@ RunEnd PlanInspectionsAndReport(RunContext& run) {
         PlanLaterInspections(project, project.inspections, years, run.probNotExceeded);
     }
     CloseInspectionTable(project, project.inspections, years, run.probNotExceeded);
+    WarnOfProbabilityDeparture(project);
 
-    if (project.inputs.ControlPrintOn()) WriteReport(run);
+    if (project.inputs.ControlPrintOn() && !WriteReport(run)) return RunEnd::ReportNotWritten;
     return RunEnd::Finished;
 }
 

@@ -16,6 +16,10 @@ constexpr int kRangeQuestion = 235;
 constexpr int kRangeTo = 29;
 constexpr int kRangeStep = 30;
 constexpr int kContinueQuestion = 31;
+constexpr int kYearOutOfRange = 75;
+constexpr int kEndBeforeStart = 244;
+constexpr int kEndBeforeStartEnd = 245;
+constexpr int kStepNotNumber = 246;
 constexpr std::string_view kSingleYearStep = "0";
 
 // s/h for the calibration function. A section of no height gives no ratio here; the steps that
@@ -42,16 +46,33 @@ std::optional<int> YearOf(Project& project, const std::string& text) {
     return value;
 }
 
+// The remembered years may come from a file rather than from a checked field. A year below 0
+// has no place in the results table and is refused as its field refuses it; a year above the
+// last one is met by the run's own year limit (message 251) once the years before it are done.
+std::optional<RunEnd> RefuseYearsOutOfRange(Project& project, int start, int end) {
+    if (start < 0 || end < 0) {
+        project.ShowError(project.Text(kYearOutOfRange) + std::to_string(kLastYear));
+        return RunEnd::Refused;
+    }
+    // A start after the end computes no year at all; it is refused as the end-year field does.
+    if (start > end) {
+        project.ShowError(project.Text(kEndBeforeStart) + std::to_string(start) +
+                          project.Text(kEndBeforeStartEnd) + std::to_string(end) + ")");
+        return RunEnd::Refused;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
-void PrepareRun(RunContext& run) {
+std::optional<RunEnd> PrepareRun(RunContext& run) {
     Project& project = run.project;
     Inputs& inputs = project.inputs;
     const RunCaptions& captions = run.environment.captions;
 
     project.EnableControls(false);
     LeaveField(project, "EdPocetIntervalu");
-    LeaveField(project, "EdEps");
+    if (!LeaveField(project, "EdEps").passed) return RunEnd::Refused;
     ChangeDisplay(project, [&](RunDisplay& display) {
         display.projectSaveEnabled = project.IsValid(CacheMark::ResistanceAd);
     });
@@ -75,13 +96,14 @@ void PrepareRun(RunContext& run) {
     });
 
     // A refinement computes with the histograms of the run it refines.
-    if (run.refinementRun) return;
+    if (run.refinementRun) return std::nullopt;
     for (int slot = kPocKmitSlot; slot <= kNejRozSlot; ++slot) {
         if (project.IsValid(InputSlotMark(slot))) continue;
         if (BindInputQuantity(project, slot) == QuantityBinding::RawDataRequested) {
             if (RunObserver* observer = run.Observer()) observer->RawDataRequested(project, slot);
         }
     }
+    return std::nullopt;
 }
 
 std::optional<RunEnd> SettleYears(RunContext& run) {
@@ -92,6 +114,7 @@ std::optional<RunEnd> SettleYears(RunContext& run) {
     if (!start) return RunEnd::Refused;
     const std::optional<int> end = YearOf(project, inputs.acceptedEndYearText);
     if (!end) return RunEnd::Refused;
+    if (const auto refused = RefuseYearsOutOfRange(project, *start, *end)) return refused;
     if (*start == *end) {
         // One year only: the step edit shows 0, which is what the run then steps by. (Built as a
         // string first: GCC 12 at -O3 warns falsely about assigning the literal itself.)
@@ -106,6 +129,10 @@ std::optional<RunEnd> SettleYears(RunContext& run) {
     }
     const std::optional<int> step = YearOf(project, inputs.acceptedYearStepText);
     if (!step) return RunEnd::Refused;
+    if (*step < 0 || *step > kLastYear) {
+        project.ShowError(project.Text(kStepNotNumber) + inputs.acceptedYearStepText + ")");
+        return RunEnd::Refused;
+    }
 
     RunState& state = project.run;
     state.start = *start;

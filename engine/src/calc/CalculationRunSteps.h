@@ -43,8 +43,9 @@ void EndEarly(Project& project);
 RunEnd StoppedEnd(const Project& project);
 
 // Before the years: checks the interval count and epsilon, sets the headings, clears the results
-// and forms the input histograms that are missing.
-void PrepareRun(RunContext& run);
+// and forms the input histograms that are missing. An epsilon its check refuses (one from a file,
+// which no field check has seen) refuses the run: no range walk could end with it.
+std::optional<RunEnd> PrepareRun(RunContext& run);
 
 // Takes the years from the remembered texts, warns of a step other than 1, refuses a zero step and
 // asks the person to confirm the range.

@@ -134,6 +134,11 @@ double ProbabilityNotAboveZero(const Histogram& h) {
     return 0.0;
 }
 
+bool LiesWhollyBelowZero(const Histogram& h) {
+    // The quantile's own test: no interval's lower edge reaches zero.
+    return h.N >= 1 && h.Min + (static_cast<double>(h.N) - 1.5) * h.dx < 0;
+}
+
 double VypKvantil(Project& project, int index) {
     double result = 0.0;
     RunEngineStep(project, [&] {
@@ -171,7 +176,13 @@ bool EventStepF(Project& project, int year, const MarginRequest& request) {
     }
     if (ResR_m_Sn(project, kMarginFSlot, request) != 0) return false;
     project.SetCacheMark(CacheMark::MarginF, true);
-    const double pF = VypKvantil(project, kMarginFSlot);
+    double pF = VypKvantil(project, kMarginFSlot);
+    // An F-margin wholly below zero (a crack that starts beyond the critical size) is failure
+    // for certain, where the quantile gives 0. The U-margin keeps its quantile: its p(U) = 1 in
+    // that case is what the breakdown rule turns into U = 0, D = 0, F = 1.
+    if (!project.StopFlag && LiesWhollyBelowZero(project.histograms.ResistHist[kMarginFSlot])) {
+        pF = 1.0;
+    }
     project.results.At(0, ResultsTable::kF, year) = pF;
     if (!project.StopFlag) {
         project.results.At(0, ResultsTable::kD, year) =

@@ -1,5 +1,6 @@
 #include "engine/InputChecks.h"
 
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -62,6 +63,10 @@ bool IsYear(std::optional<std::int32_t> year) {
     return year && *year >= 0 && *year <= kLastYear;
 }
 
+bool IsYearStep(std::optional<std::int32_t> step) {
+    return step && *step >= 0 && *step <= kLastYear;
+}
+
 }  // namespace
 
 FieldCheckResult CheckMaterialConstant(const Language& language, Inputs& inputs) {
@@ -109,7 +114,10 @@ FieldCheckResult CheckDesignProbability(const Language& language, Inputs& inputs
 }
 
 FieldCheckResult CheckEpsilon(const Language& language, Inputs& inputs) {
-    if (!ParseRealText(inputs.epsilonText)) {
+    // The histograms are cut where the density falls below epsilon; at zero, below it or at a
+    // subnormal value that edge is never reached and every range walk runs to its cap.
+    const auto epsilon = ParseRealText(inputs.epsilonText);
+    if (!epsilon || !std::isnormal(*epsilon) || *epsilon < 0) {
         return Failed(Quoting(language, kEpsilonNotNumber, inputs.epsilonText));
     }
     return Passed();
@@ -138,7 +146,9 @@ FieldCheckResult CheckStartYear(const Language& language, Inputs& inputs) {
 
 FieldCheckResult CheckYearStep(const Language& language, Inputs& inputs) {
     const auto step = ParseIntegerText(inputs.yearStepText);
-    if (!step || *step < 0) return Failed(Quoting(language, kStepNotNumber, inputs.yearStepText));
+    // A step beyond the last year reaches no second year; bounding it keeps every year sum of
+    // the run within range.
+    if (!IsYearStep(step)) return Failed(Quoting(language, kStepNotNumber, inputs.yearStepText));
     inputs.yearStep = *step;
     inputs.acceptedYearStepText = inputs.yearStepText;
     return Passed();

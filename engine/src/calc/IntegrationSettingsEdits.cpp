@@ -46,6 +46,14 @@ KeyedInputResult SelectMethod(Project& project, std::string_view value) {
         return Refused(text + ")");
     }
     if (auto error = SelectIntegrationMethod(project.integration, *method)) return Refused(*error);
+    // The parameter typed before the method is held to the method's own check as well.
+    const IntegrationParameterCaptions captions{LabelCaption(project, "Label4"),
+                                                LabelCaption(project, "Label2"),
+                                                LabelCaption(project, "Label3")};
+    if (auto error =
+            CheckSelectedMethodParameter(project.integration, captions, project.language)) {
+        return Refused(*error);
+    }
     return Accepted(project);
 }
 

@@ -21,11 +21,20 @@ struct FileWriteResult {
 // target, so a full disc, a missing folder or a crash in between never leaves a half-written or
 // empty file behind. A file that exists keeps its permissions; a new one gets the usual ones
 // (0666 less the umask). When `path` is a symbolic link, the file it points to is replaced.
+// A write-protected target is refused and left as it is, although the folder would let a rename
+// replace it.
 FileWriteResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// Whether `path` (through a symbolic link, the file it points to) exists and its permissions do
+// not let it be written. Replacing a file by a rename needs only the folder's permission, so a
+// writer asks this first: a person who write-protected a file means it to stay as it is. For the
+// superuser, whom permissions do not stop, a file with no write permission for anyone counts.
+bool IsWriteProtected(const std::filesystem::path& path);
 
 // The same for a writer that must open the file itself (a library that takes a file name): it is
 // given the name of the temporary file, already made beside the target with the target's
 // permissions, and returns an empty text when it has written the whole file, else what failed.
+// A write-protected target is refused before the writer is called.
 using FileProducer = std::function<std::string(const std::filesystem::path& temporaryFile)>;
 FileWriteResult WriteFileAtomicallyThrough(const std::filesystem::path& path,
                                            const FileProducer& produce);

@@ -66,6 +66,20 @@ std::optional<std::string> CheckRombergLevelsEntry(IntegrationSettings& settings
 std::optional<std::string> CheckToleranceEntry(IntegrationSettings& settings,
                                                const std::string& text, const std::string& caption);
 
+// The designed captions of the three parameter labels (the window rewrites them per language).
+struct IntegrationParameterCaptions {
+    std::string subintervals = "N-Integrace";  // `Label4`
+    std::string rombergLevels = "Parametr n";  // `Label2`
+    std::string tolerance = "Parametr tol0";   // `Label3`
+};
+
+// The leaving check of the parameter edit that the selected method reads, made on the text the
+// edit holds now. A method chosen after its parameter was typed (Simpson after an odd n_int), or
+// a parameter that came from a file, gets the same check as one typed with the method in force.
+std::optional<std::string> CheckSelectedMethodParameter(
+    IntegrationSettings& settings, const IntegrationParameterCaptions& captions,
+    const Language& language);
+
 // ---- taking values from the texts without the range checks ----
 // When the window is created and when the method changes, values are read from the texts as they
 // stand. These return the conversion error text for a text that is not a number (the value then

@@ -47,4 +47,8 @@ CharTableRow RawDataRow(std::span<const double> probabilities, int n, double fir
 // The key value of a cell, read back as every sort of the table reads it: 0 for a blank cell.
 double CellValue(const CharTableRow& row, int column);
 
+// Whether a type's row has a number in every characteristic that describes the type (mean,
+// variance, standard deviation, skewness, kurtosis): a fitted type without them is not offered.
+bool HasComputableCharacteristics(const CharTableRow& row);
+
 }  // namespace ferrolyt

@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <limits>
 
 #include "ResultsFileFixture.h"
 #include "projectfile/ProjectFile.h"
@@ -188,7 +190,11 @@ TEST_F(ResultsFileBytesTest, ChecksEveryIndexYearAndIntervalCount) {
          {Kind::OutOfRange, 7, 301, 0, 300}},
         {"negative step",
          [](ProjectFileContents& c) { c.yearStep = -1; },
-         {Kind::OutOfRange, 8, -1, 0, 2147483647}},
+         {Kind::OutOfRange, 8, -1, 0, 300}},
+        // A step past the last year would overflow the sums of years.
+        {"step 2147483647",
+         [](ProjectFileContents& c) { c.yearStep = 2147483647; },
+         {Kind::OutOfRange, 8, 2147483647, 0, 300}},
         {"end year -5",
          [](ProjectFileContents& c) { c.endYear = -5; },
          {Kind::OutOfRange, 9, -5, 0, 300}},
@@ -226,9 +232,85 @@ TEST_F(ResultsFileBytesTest, ChecksEveryIndexYearAndIntervalCount) {
     edges.resistances[3].N = 0;
     edges.resistances[4].N = 0;
     edges.startYear = 300;
-    edges.endYear = 0;
+    edges.endYear = 300;
     edges.yearStep = 0;
     EXPECT_FALSE(CheckProjectFile(edges).has_value());
+}
+
+// A value a person types is held to its field's check, and every real of a histogram to what the
+// program writes there; the first that fails names its value.
+TEST_F(ResultsFileBytesTest, ChecksEveryEntryAndEveryRealOfTheHistograms) {
+    testing::MakeFixtureProject(project, FixtureCase{});
+    const ProjectFileContents valid = CollectProjectFile(project);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* what;
+        std::function<void(ProjectFileContents&)> damage;
+        int valueNumber;
+        Kind kind;
+        const char* englishEntryMessage = "";
+    };
+    const Case cases[] = {
+        {"start after end", [](auto& c) { c.startYear = 90; }, 9, Kind::RefusedEntry,
+         "end < start ! ! !   (start=90,end=40)"},
+        {"Pd above 1", [](auto& c) { c.designProbabilityText = "2"; }, 10, Kind::RefusedEntry,
+         "Number entry is not correct (Pd=2)"},
+        {"epsilon 0", [](auto& c) { c.epsilonText = "0"; }, 16, Kind::RefusedEntry,
+         "Number entry is not correct (Eps=0)"},
+        {"intervals abc", [](auto& c) { c.intervalCountText = "abc"; }, 17, Kind::RefusedEntry,
+         "'abc' is not a valid integer value"},
+        {"Mi of the load", [](auto& c) { c.quantities[2].meanText = "x"; }, 20, Kind::RefusedEntry,
+         "Number entry is not correct (Sigma=x)"},
+        {"N of ad", [](auto& c) { c.quantities[4].intervalCountText = "2"; }, 32,
+         Kind::RefusedEntry, "Number entry is not correct (N=2)"},
+        {"Romberg n 11", [](auto& c) { c.integrationParameterText = "11"; }, 46, Kind::RefusedEntry,
+         "Parametr n > 10 (cn=11)"},
+        {"negative probability", [](auto& c) { c.inputHistograms[2].p[7] = -3e15; }, 43,
+         Kind::Impossible},
+        {"NaN probability", [nan](auto& c) { c.resistances[1].p[1] = nan; }, 49, Kind::Impossible},
+        {"probability above 1", [](auto& c) { c.deltaSm.p[3] = 1.5; }, 47, Kind::Impossible},
+        {"infinite Max", [inf](auto& c) { c.inputHistograms[4].Max = inf; }, 44, Kind::Impossible},
+        {"dx 0 with 3 intervals", [](auto& c) { c.inputHistograms[3].dx = 0; }, 44,
+         Kind::Impossible},
+        {"negative dx", [](auto& c) { c.deltaSm.dx = -2; }, 48, Kind::Impossible},
+        {"Min above Max", [](auto& c) { c.resistances[2].Min = 5; }, 50, Kind::Impossible},
+        {"NaN Total", [nan](auto& c) { c.resistances[4].fourth = nan; }, 50, Kind::Impossible},
+    };
+    for (const Case& c : cases) {
+        ProjectFileContents contents = valid;
+        c.damage(contents);
+        const auto problem = CheckProjectFile(contents);
+        ASSERT_TRUE(problem.has_value()) << c.what;
+        EXPECT_EQ(problem->kind, c.kind) << c.what;
+        EXPECT_EQ(problem->valueNumber, c.valueNumber) << c.what;
+        EXPECT_EQ(problem->englishEntryMessage, c.englishEntryMessage) << c.what;
+    }
+    ProjectFileProblem refused{Kind::RefusedEntry, 16};
+    refused.czechEntryMessage = "Chybný zápis čísla (Eps=0)";
+    EXPECT_EQ(ProjectFileRefusalText(Language{true}, "a.Vys", refused),
+              "Soubor výsledků nelze otevřít:\r\n\r\n    a.Vys\r\n\r\nHodnota č. 16 neprojde "
+              "kontrolou svého pole: Chybný zápis čísla (Eps=0)\r\n\r\nNic nebylo změněno.");
+    EXPECT_EQ(ProjectFileRefusalText(Language{false}, "a.Vys", {Kind::Impossible, 43}),
+              "The results file cannot be opened:\r\n\r\n    a.Vys\r\n\r\nValue no. 43 holds a "
+              "number the program never writes there.\r\n\r\nNothing has been changed.");
+}
+
+// Values 4 and 5 are the two check marks of the language menu, each as it stands: a settings file
+// may have checked both or neither.
+TEST_F(ResultsFileBytesTest, LanguageValuesAreTheTwoCheckMarks) {
+    testing::MakeFixtureProject(project, FixtureCase{});
+    for (const auto& [czech, english] :
+         {std::pair{true, true}, {false, false}, {true, false}, {false, true}}) {
+        project.language.czech = czech;
+        project.language.englishChecked = english;
+        const ProjectFileContents contents = CollectProjectFile(project);
+        EXPECT_EQ(contents.czech, czech);
+        EXPECT_EQ(contents.english, english);
+    }
+    // Without a settings file the marks are partners.
+    project.language = Language{false};
+    EXPECT_TRUE(CollectProjectFile(project).english);
 }
 
 }  // namespace

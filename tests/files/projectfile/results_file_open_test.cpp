@@ -144,7 +144,6 @@ TEST_F(ResultsFileOpenTest, LanguageAndValuesFollowTheFile) {
     contents.czech = false;
     contents.materialConstantText = "4.5E-13";
     contents.spanText = "1200";
-    contents.designProbabilityText = "7";  // refused by its check: the value stays
     contents.loadType = kPureBending;
     project.inputs.designProbability = 0.125;
     testing::NoticeRecorder recorder(project);
@@ -164,25 +163,37 @@ TEST_F(ResultsFileOpenTest, LanguageAndValuesFollowTheFile) {
     EXPECT_EQ(project.run.resultsHeading, "Type of strains : Pure bending");
     EXPECT_EQ(project.inputs.materialConstant, 4.5e-13);
     EXPECT_EQ(project.inputs.span, 1200.0);
-    EXPECT_EQ(project.inputs.designProbabilityText, "7");
-    EXPECT_EQ(project.inputs.designProbability, 0.125);
     EXPECT_TRUE(port.Messages().empty());
 }
 
-// A parameter text that is no number of its method's kind is a text the person may have typed:
-// the file opens, the text is restored, the value stays and the conversion error says so.
-TEST_F(ResultsFileOpenTest, AParameterTextThatIsNoNumberIsReported) {
-    ProjectFileContents contents = CollectProjectFile(project);
-    contents.integrationMethod = IndexOf(IntegrationMethod::Simpson);
-    contents.integrationParameterText = "1E3";
-    project.integration.subintervals = 500;
-    ASSERT_TRUE(OpenProject(project, Write(EncodeProjectFile(contents))).opened);
-    EXPECT_EQ(project.integration.method, IntegrationMethod::Simpson);
-    EXPECT_EQ(project.integration.subintervalsText, "1E3");
-    EXPECT_EQ(project.integration.subintervals, 500);
-    ASSERT_EQ(port.Messages().size(), 1U);
-    EXPECT_EQ(port.Messages()[0].text, "'1E3' is not a valid integer value");
-    EXPECT_TRUE(project.IsValid(CacheMark::ResistanceAd));
+// A text its field would refuse (a Pd of 7, an n_int that is no integer) refuses the whole file,
+// naming the value and the field's own message; nothing changes.
+TEST_F(ResultsFileOpenTest, ATextItsFieldRefusesRefusesTheFile) {
+    struct Case {
+        void (*change)(ProjectFileContents&);
+        std::string reason;
+    };
+    const Case cases[] = {
+        {[](ProjectFileContents& c) { c.designProbabilityText = "7"; },
+         "Hodnota č. 10 neprojde kontrolou svého pole: Chybný zápis čísla (Pd=7)"},
+        {[](ProjectFileContents& c) {
+             c.integrationMethod = IndexOf(IntegrationMethod::Simpson);
+             c.integrationParameterText = "1E3";
+         },
+         "Hodnota č. 46 neprojde kontrolou svého pole: Chybný zápis čísla (n=1E3)"},
+    };
+    for (const Case& c : cases) {
+        ProjectFileContents contents = CollectProjectFile(project);
+        c.change(contents);
+        const fs::path path = Write(EncodeProjectFile(contents));
+        const ProjectSnapshot before(project);
+        const std::size_t messages = port.Messages().size();
+        EXPECT_FALSE(OpenProject(project, path).opened) << c.reason;
+        ASSERT_EQ(port.Messages().size(), messages + 1) << c.reason;
+        EXPECT_NE(port.Messages().back().text.find(c.reason), std::string::npos)
+            << port.Messages().back().text;
+        EXPECT_TRUE(ProjectSnapshot(project) == before) << c.reason;
+    }
 }
 
 // A damaged file changes nothing at all and is refused with one error box naming the fault.

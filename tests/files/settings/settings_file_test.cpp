@@ -139,6 +139,70 @@ TEST(SettingsFile, VanishedFolderFailsUntilItIsBackAndMissingFoldersAreMade) {
               "[--  Position  --]\nLogo*Form6.left=6\nLogo*Form6.width=350\n");
 }
 
+// A file that is there but could not be read is never written over: every key and section in it
+// would be lost for the few keys one window writes.
+TEST(SettingsFile, FileThatCouldNotBeReadIsNeverWrittenOver) {
+    TemporaryFolder folder;
+    const auto large = folder / "large.INI";
+    const std::string start = "[Other program]\nkey=1\n";
+    WriteBytes(large, start);
+    std::filesystem::resize_file(large, (16u << 20) + 1);  // sparse: quick to make
+    const auto notAFile = folder / "folder.INI";
+    std::filesystem::create_directory(notAFile);
+
+    struct Case {
+        std::filesystem::path path;
+        SettingsReadProblem problem;
+        std::string reason;
+    };
+    for (const Case& c : {Case{large, SettingsReadProblem::TooLarge,
+                               "The file is too large to be a settings file."},
+                          Case{notAFile, SettingsReadProblem::Unreadable,
+                               "The system does not let the file be read."}}) {
+        SettingsFile file(c.path);
+        ASSERT_EQ(file.ReadProblem(), c.problem) << c.path;
+        EXPECT_EQ(file.ReadInteger(kPosition, "Logo*Form6.left", 7), 7);
+        file.WriteInteger(kPosition, "Logo*Form6.left", 2);
+        EXPECT_FALSE(file.Save()) << c.path;
+        EXPECT_EQ(SettingsNotSavedText(Language{false}, c.path, c.problem),
+                  "The settings file cannot be read:\r\n\r\n    " + c.path.string() + "\r\n\r\n" +
+                      c.reason +
+                      "\r\n\r\nThe settings will not be saved, so that the file is not written "
+                      "over.");
+    }
+    EXPECT_EQ(std::filesystem::file_size(large), (16u << 20) + 1);
+    EXPECT_EQ(ReadBytes(large).substr(0, start.size()), start);
+    EXPECT_TRUE(std::filesystem::is_directory(notAFile));
+}
+
+TEST(SettingsFile, WriteProtectedFileIsLeftAsItWas) {
+    TemporaryFolder folder;
+    const auto path = folder / "ferrolyt.INI";
+    const std::string old = "[--  Position  --]\nLogo*Form6.left=1\n";
+    WriteBytes(path, old);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
+    SettingsFile file(path);
+    EXPECT_FALSE(file.ReadProblem().has_value());
+    file.WriteInteger(kPosition, "Logo*Form6.left", 2);
+    EXPECT_FALSE(file.Save());
+    EXPECT_EQ(ReadBytes(path), old);
+}
+
+// Old Macintosh files end their lines with CR alone; their keys read, and a save keeps the ending.
+TEST(SettingsFile, CrOnlyLineEndsRead) {
+    TemporaryFolder folder;
+    const auto path = folder / "ferrolyt.INI";
+    WriteBytes(path, "[--  Position  --]\rLogo*Form6.left=5\rLogo*Form6.top=6\r");
+    SettingsFile file(path);
+    EXPECT_EQ(file.ReadInteger(kPosition, "Logo*Form6.left", 0), 5);
+    EXPECT_EQ(file.ReadInteger(kPosition, "Logo*Form6.top", 0), 6);
+    file.WriteInteger(kPosition, "Logo*Form6.top", 7);
+    ASSERT_TRUE(file.Save());
+    EXPECT_EQ(ReadBytes(path), "[--  Position  --]\rLogo*Form6.left=5\rLogo*Form6.top=7\r");
+}
+
 // A file of the Windows version: Windows-1250 with CR LF. It reads, and a save rewrites it in
 // UTF-8, keeping its lines and their CR LF endings.
 TEST(SettingsFile, WindowsFileReadsAndIsRewrittenInUtf8) {

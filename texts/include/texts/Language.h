@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace ferrolyt {
@@ -10,6 +11,11 @@ namespace ferrolyt {
 struct Language {
     // Check state of the language menu item `Cestina`: Czech when set, English otherwise.
     bool czech = true;
+    // Check state of its radio partner `Anglictina`. The menu keeps the two opposite, but a
+    // settings file sets each on its own, so both or neither may be checked; unset means the
+    // partner of `Cestina`. It only matters where the check states themselves are stored.
+    std::optional<bool> englishChecked = std::nullopt;
+    bool EnglishChecked() const { return englishChecked.value_or(!czech); }
 
     // Current caption of the load label `Label12` on the input tab. Message 42 quotes it, so the
     // missing-load message names the load the way the window labels it for the chosen load type.
