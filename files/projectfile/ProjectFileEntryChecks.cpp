@@ -9,6 +9,7 @@
 #include "engine/InputChecks.h"
 #include "engine/InputKeys.h"
 #include "model/IntegrationSettings.h"
+#include "model/QuantityControls.h"
 #include "projectfile/ProjectFileChecksDetail.h"
 
 namespace ferrolyt::projectfile_detail {

@@ -98,6 +98,13 @@ TEST(IntegrationSettingsEdits, AnAcceptedChangeMakesTheInputsInvalidAndARefusedO
     EXPECT_TRUE(refused.message.starts_with("Parametr n")) << refused.message;
     EXPECT_TRUE(project.IsValid(CacheMark::PocKmit));
 
+    // The refused text stays in the edit, so choosing the method that reads it is refused too.
+    EXPECT_EQ(SetIntegrationSettingByKey(project, "cbmetoda", "2").status,
+              KeyedInputResult::Status::Refused);
+    EXPECT_TRUE(project.IsValid(CacheMark::PocKmit));
+
+    EXPECT_EQ(SetIntegrationSettingByKey(project, "EdN", "6").status,
+              KeyedInputResult::Status::Applied);
     EXPECT_EQ(SetIntegrationSettingByKey(project, "cbmetoda", "2").status,
               KeyedInputResult::Status::Applied);
     EXPECT_EQ(project.integration.method, IntegrationMethod::Romberg);

@@ -209,116 +209,116 @@ TEST(BatchRun, RefinedRunWritesItsAccuracyCheckBesideTheProbabilities) {
     EXPECT_TRUE(cells[1].starts_with("Accuracy check, 16 against 8 intervals")) << cells[1];
     EXPECT_EQ(cells[2], "Year");
     EXPECT_EQ(cells[3], "40");
-    // A write-protected file is not replaced, whatever the folder allows, and an output that could
-    // not be written fails the run, the U-D-F report among them.
-    TEST(BatchRun, WriteProtectedOutputsAreKeptAndFailTheRun) {
-        const std::filesystem::path report = Scratch("protected.txt");
-        const std::filesystem::path project = Scratch("protected.Vys");
-        const std::filesystem::path workbook = Scratch("protected.xlsx");
-        const std::filesystem::path folder = Scratch("protected-dis");
-        std::filesystem::create_directories(folder);
-        const std::filesystem::path histogram = folder / "DeltaSm.dis";
-        for (const std::filesystem::path& file : {report, project, workbook, histogram}) {
-            WriteFile(file, "old");
-            std::filesystem::permissions(file, std::filesystem::perms::owner_read);
-        }
-        const Outcome run =
-            RunBatch({"run", "--set", "EdPocetIntervalu=8", "--report", report, "--save-project",
-                      project, "--xlsx", workbook, "--dis", folder, "--csv", Scratch("p.csv")});
-        EXPECT_EQ(run.status, 1) << run.err;
-        for (const std::filesystem::path& file : {report, project, workbook, histogram}) {
-            EXPECT_EQ(ReadFile(file), "old") << file;
-        }
-        EXPECT_TRUE(Contains(run.err, "I/O error during saving the data file  protected.txt"))
-            << run.err;
-        for (const std::filesystem::path& file : {project, workbook, histogram}) {
-            EXPECT_TRUE(Contains(run.err, "not written: " + file.string())) << run.err;
-        }
-        EXPECT_FALSE(Contains(run.err, "[ERROR]")) << run.err;
+}
+
+// A write-protected file is not replaced, whatever the folder allows, and an output that could
+// not be written fails the run, the U-D-F report among them.
+TEST(BatchRun, WriteProtectedOutputsAreKeptAndFailTheRun) {
+    const std::filesystem::path report = Scratch("protected.txt");
+    const std::filesystem::path project = Scratch("protected.Vys");
+    const std::filesystem::path workbook = Scratch("protected.xlsx");
+    const std::filesystem::path folder = Scratch("protected-dis");
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path histogram = folder / "DeltaSm.dis";
+    for (const std::filesystem::path& file : {report, project, workbook, histogram}) {
+        WriteFile(file, "old");
+        std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    }
+    const Outcome run =
+        RunBatch({"run", "--set", "EdPocetIntervalu=8", "--report", report, "--save-project",
+                  project, "--xlsx", workbook, "--dis", folder, "--csv", Scratch("p.csv")});
+    EXPECT_EQ(run.status, 1) << run.err;
+    for (const std::filesystem::path& file : {report, project, workbook, histogram}) {
+        EXPECT_EQ(ReadFile(file), "old") << file;
+    }
+    EXPECT_TRUE(Contains(run.err, "I/O error during saving the data file  protected.txt"))
+        << run.err;
+    for (const std::filesystem::path& file : {project, workbook, histogram}) {
+        EXPECT_TRUE(Contains(run.err, "not written: " + file.string())) << run.err;
+    }
+    EXPECT_FALSE(Contains(run.err, "[ERROR]")) << run.err;
+}
+
+// A settings file's values get the checks typed values get, and a file too large to be one is
+// refused rather than read as empty.
+TEST(BatchRun, SettingsFileWithARefusedValueIsRefusedWhole) {
+    const std::filesystem::path subintervals = Scratch("huge-nint.INI");
+    WriteFile(subintervals,
+              "[--  Position  --]\nNastaveni*Form9.CBMetoda=0\n"
+              "Nastaveni*Form9.EdNintegrace=2147483647\n");
+    const std::filesystem::path epsilon = Scratch("zero-eps.INI");
+    WriteFile(epsilon, "[--  Component  --]\nFerrolyt-Form1EdEps=0\n");
+    const std::filesystem::path large = Scratch("large.INI");
+    WriteFile(large, "[--  Component  --]\nFerrolyt-Form1EdRokKon=5\n");
+    std::filesystem::resize_file(large, (16u << 20) + 1);
+    const std::filesystem::path classicMac = Scratch("mac.INI");
+    WriteFile(classicMac, "[--  Component  --]\rFerrolyt-Form1EdRokKon=3\r");
+
+    const std::vector<std::pair<std::filesystem::path, std::string>> cases = {
+        {subintervals, "E r r o r: N-Integrace > 10000 (n=2147483647)\n"},
+        {epsilon, "E r r o r: Number entry is not correct (Eps=0)\n"},
+        {large, "E r r o r: The settings file cannot be read:\n\n    " + large.string() +
+                    "\n\nThe file is too large to be a settings file.\n"},
+    };
+    for (const auto& [file, message] : cases) {
+        const Outcome run = RunBatch({"run", "--settings", file});
+        EXPECT_EQ(run.status, 2) << file;
+        EXPECT_EQ(run.err, message);
+    }
+    // CR line ends read: the end year of the file is the one the run takes.
+    const Outcome mac = RunBatch({"run", "--settings", classicMac});
+    ASSERT_EQ(mac.status, 0) << mac.err;
+    EXPECT_EQ(Lines(mac.out).size(), 5u) << mac.out;  // the header and the years 0..3
+}
+
+std::set<std::string> FileNames(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+TEST(BatchRun, HistogramFolderHoldsEveryHistogramTheRunFormed) {
+    const std::set<std::string> inputs = {"input-PocKmit.dis", "input-MezKlu.dis", "input-Zat.dis",
+                                          "input-PoNaTr.dis", "input-NejRoz.dis"};
+    std::set<std::string> every = inputs;
+    every.insert({"DeltaSigma.dis", "DeltaSm.dis", "R-ad.dis", "R-aac.dis", "Nn.dis", "Sn.dis",
+                  "margin-U.dis", "margin-F.dis"});
+
+    const std::filesystem::path folder = Scratch("out") / "histograms";  // made by the tool
+    const Outcome run =
+        RunBatch(Join({"run", "--dis", folder, "--csv", Scratch("run.csv")}, kShortStudy));
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(FileNames(folder), every);
+    for (const std::string& name : every) {
+        const std::filesystem::path path = folder / name;
+        EXPECT_TRUE(Contains(run.err, "written: " + path.string() + "\n")) << name;
+        const std::string file = ReadFile(path);
+        EXPECT_TRUE(file.starts_with("[Description]\r\nIdentification=" + name + "\r\n")) << name;
+        // Every interval has its frequency, and the frequencies are not all zero (the stress
+        // range and ΔS^m carry no count scale of their own).
+        const std::string::size_type bins = file.find("\r\nBins=");
+        const std::string::size_type list = file.find("[Bins]\r\n");
+        ASSERT_NE(bins, std::string::npos) << name;
+        ASSERT_NE(list, std::string::npos) << name;
+        const std::vector<std::string> counts = Lines(file.substr(list + 8));
+        EXPECT_EQ(std::to_string(counts.size()) + "\r",
+                  file.substr(bins + 7, file.find('\n', bins + 2) - bins - 7))
+            << name;
+        EXPECT_TRUE(std::any_of(counts.begin(), counts.end(), [](const std::string& count) {
+            return count != "0\r";
+        })) << name;
     }
 
-    // A settings file's values get the checks typed values get, and a file too large to be one is
-    // refused rather than read as empty.
-    TEST(BatchRun, SettingsFileWithARefusedValueIsRefusedWhole) {
-        const std::filesystem::path subintervals = Scratch("huge-nint.INI");
-        WriteFile(subintervals,
-                  "[--  Position  --]\nNastaveni*Form9.CBMetoda=0\n"
-                  "Nastaveni*Form9.EdNintegrace=2147483647\n");
-        const std::filesystem::path epsilon = Scratch("zero-eps.INI");
-        WriteFile(epsilon, "[--  Component  --]\nFerrolyt-Form1EdEps=0\n");
-        const std::filesystem::path large = Scratch("large.INI");
-        WriteFile(large, "[--  Component  --]\nFerrolyt-Form1EdRokKon=5\n");
-        std::filesystem::resize_file(large, (16u << 20) + 1);
-        const std::filesystem::path classicMac = Scratch("mac.INI");
-        WriteFile(classicMac, "[--  Component  --]\rFerrolyt-Form1EdRokKon=3\r");
-
-        const std::vector<std::pair<std::filesystem::path, std::string>> cases = {
-            {subintervals, "E r r o r: N-Integrace > 10000 (n=2147483647)\n"},
-            {epsilon, "E r r o r: Number entry is not correct (Eps=0)\n"},
-            {large, "E r r o r: The settings file cannot be read:\n\n    " + large.string() +
-                        "\n\nThe file is too large to be a settings file.\n"},
-        };
-        for (const auto& [file, message] : cases) {
-            const Outcome run = RunBatch({"run", "--settings", file});
-            EXPECT_EQ(run.status, 2) << file;
-            EXPECT_EQ(run.err, message);
-        }
-        // CR line ends read: the end year of the file is the one the run takes.
-        const Outcome mac = RunBatch({"run", "--settings", classicMac});
-        ASSERT_EQ(mac.status, 0) << mac.err;
-        EXPECT_EQ(Lines(mac.out).size(), 5u) << mac.out;  // the header and the years 0..3
-    }
-
-    std::set<std::string> FileNames(const std::filesystem::path& folder) {
-        std::set<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-            names.insert(entry.path().filename().string());
-        }
-        return names;
-    }
-
-    TEST(BatchRun, HistogramFolderHoldsEveryHistogramTheRunFormed) {
-        const std::set<std::string> inputs = {"input-PocKmit.dis", "input-MezKlu.dis",
-                                              "input-Zat.dis", "input-PoNaTr.dis",
-                                              "input-NejRoz.dis"};
-        std::set<std::string> every = inputs;
-        every.insert({"DeltaSigma.dis", "DeltaSm.dis", "R-ad.dis", "R-aac.dis", "Nn.dis", "Sn.dis",
-                      "margin-U.dis", "margin-F.dis"});
-
-        const std::filesystem::path folder = Scratch("out") / "histograms";  // made by the tool
-        const Outcome run =
-            RunBatch(Join({"run", "--dis", folder, "--csv", Scratch("run.csv")}, kShortStudy));
-        ASSERT_EQ(run.status, 0) << run.err;
-        ASSERT_EQ(FileNames(folder), every);
-        for (const std::string& name : every) {
-            const std::filesystem::path path = folder / name;
-            EXPECT_TRUE(Contains(run.err, "written: " + path.string() + "\n")) << name;
-            const std::string file = ReadFile(path);
-            EXPECT_TRUE(file.starts_with("[Description]\r\nIdentification=" + name + "\r\n"))
-                << name;
-            // Every interval has its frequency, and the frequencies are not all zero (the stress
-            // range and ΔS^m carry no count scale of their own).
-            const std::string::size_type bins = file.find("\r\nBins=");
-            const std::string::size_type list = file.find("[Bins]\r\n");
-            ASSERT_NE(bins, std::string::npos) << name;
-            ASSERT_NE(list, std::string::npos) << name;
-            const std::vector<std::string> counts = Lines(file.substr(list + 8));
-            EXPECT_EQ(std::to_string(counts.size()) + "\r",
-                      file.substr(bins + 7, file.find('\n', bins + 2) - bins - 7))
-                << name;
-            EXPECT_TRUE(std::any_of(counts.begin(), counts.end(), [](const std::string& count) {
-                return count != "0\r";
-            })) << name;
-        }
-
-        // A declined run has formed the inputs only; the rest is skipped with a note.
-        const std::filesystem::path declined = Scratch("declined");
-        const Outcome no = RunBatch(Join({"run", "--no", "--dis", declined}, kShortStudy));
-        EXPECT_EQ(no.status, 1);
-        EXPECT_EQ(FileNames(declined), inputs);
-        EXPECT_TRUE(Contains(no.err, "skipped: " + (declined / "Nn.dis").string() +
-                                         " (the run has not formed it)\n"))
-            << no.err;
-    }
+    // A declined run has formed the inputs only; the rest is skipped with a note.
+    const std::filesystem::path declined = Scratch("declined");
+    const Outcome no = RunBatch(Join({"run", "--no", "--dis", declined}, kShortStudy));
+    EXPECT_EQ(no.status, 1);
+    EXPECT_EQ(FileNames(declined), inputs);
+    EXPECT_TRUE(Contains(
+        no.err, "skipped: " + (declined / "Nn.dis").string() + " (the run has not formed it)\n"))
+        << no.err;
+}
 
 }  // namespace

@@ -145,7 +145,7 @@ TEST_F(ResultsFileOpenTest, LanguageAndValuesFollowTheFile) {
     contents.materialConstantText = "4.5E-13";
     contents.spanText = "1200";
     contents.loadType = kPureBending;
-    project.inputs.designProbability = 0.125;
+    contents.designProbabilityText = "5E-2";
     testing::NoticeRecorder recorder(project);
     const fs::path path = Write(EncodeProjectFile(contents));
     ASSERT_TRUE(OpenProject(project, path).opened);
@@ -163,6 +163,7 @@ TEST_F(ResultsFileOpenTest, LanguageAndValuesFollowTheFile) {
     EXPECT_EQ(project.run.resultsHeading, "Type of strains : Pure bending");
     EXPECT_EQ(project.inputs.materialConstant, 4.5e-13);
     EXPECT_EQ(project.inputs.span, 1200.0);
+    EXPECT_EQ(project.inputs.designProbability, 0.05);
     EXPECT_TRUE(port.Messages().empty());
 }
 

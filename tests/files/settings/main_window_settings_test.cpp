@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <variant>
 
-#include "TemporaryFolder.h"
 #include "engine/InputEdits.h"
 #include "engine/InputFields.h"
 #include "model/Project.h"
