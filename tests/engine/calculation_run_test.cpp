@@ -18,6 +18,7 @@
 
 #include "engine/CalculationRun.h"
 #include "engine/InputEdits.h"
+#include "testing/Histograms.h"
 #include "testing/NoticeRecorder.h"
 #include "testing/ScriptedUserPort.h"
 
@@ -26,14 +27,9 @@ namespace {
 
 using testing::ScriptedUserPort;
 
-Histogram Points(double min, double dx, std::vector<double> p) {
-    Histogram h;
-    h.N = static_cast<int>(p.size());
-    h.Min = min;
-    h.dx = dx;
-    h.Max = min + (h.N - 1) * dx;
-    h.Range = h.Max - h.Min;
-    for (int i = 1; i <= h.N; ++i) h.p[i] = p[static_cast<std::size_t>(i - 1)];
+// A histogram of interval values with the count scale 1.
+Histogram Points(double min, double dx, const std::vector<double>& p) {
+    Histogram h = testing::MakeHistogram(min, dx, p);
     h.Total = 1;
     return h;
 }
