@@ -12,6 +12,7 @@
 #include <string>
 
 #include "model/AtomicFile.h"
+#include "testing/TemporaryFolder.h"
 
 namespace ferrolyt {
 namespace {
@@ -20,13 +21,6 @@ namespace fs = std::filesystem;
 
 class AtomicFileTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/atomic_file_test.XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        folder = pattern;
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
     static std::string Read(const fs::path& path) {
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -43,7 +37,8 @@ class AtomicFileTest : public ::testing::Test {
         return info.st_mode & 07777;
     }
 
-    fs::path folder;
+    testing::TemporaryFolder scratch;
+    fs::path folder = scratch.Path();
 };
 
 TEST_F(AtomicFileTest, NewFileGetsTheBytesAndTheUsualPermissions) {

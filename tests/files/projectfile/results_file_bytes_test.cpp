@@ -13,6 +13,7 @@
 #include "projectfile/ProjectFile.h"
 #include "projectfile/ProjectFileFormat.h"
 #include "testing/ScriptedUserPort.h"
+#include "testing/TemporaryFolder.h"
 
 namespace ferrolyt {
 namespace {
@@ -25,13 +26,6 @@ using Kind = ProjectFileProblem::Kind;
 
 class ResultsFileBytesTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/results_file_bytes_test.XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        folder = pattern;
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
     static std::string Read(const fs::path& path) {
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -47,7 +41,8 @@ class ResultsFileBytesTest : public ::testing::Test {
 
     testing::ScriptedUserPort port;
     Project project{port};
-    fs::path folder;
+    testing::TemporaryFolder scratch;
+    fs::path folder = scratch.Path();
 };
 
 // The saved file equals the one composed by hand from the tag table, for the cases that decide a

@@ -15,6 +15,7 @@
 #include "projectfile/ProjectFileFormat.h"
 #include "testing/NoticeRecorder.h"
 #include "testing/ScriptedUserPort.h"
+#include "testing/TemporaryFolder.h"
 
 namespace ferrolyt {
 namespace {
@@ -28,13 +29,9 @@ using Kind = ProjectFileProblem::Kind;
 class ResultsFileOpenTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        char pattern[] = "/tmp/results_file_open_test.XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        folder = pattern;
         testing::MakeFixtureProject(project, FixtureCase{});
         valid = testing::ComposeFixtureFile(FixtureCase{});
     }
-    void TearDown() override { fs::remove_all(folder); }
 
     fs::path Write(const std::string& bytes, const char* name = "project.Vys") {
         const fs::path path = folder / name;
@@ -48,7 +45,8 @@ class ResultsFileOpenTest : public ::testing::Test {
 
     testing::ScriptedUserPort port;
     Project project{port};
-    fs::path folder;
+    testing::TemporaryFolder scratch;
+    fs::path folder = scratch.Path();
     std::string valid;
 };
 
