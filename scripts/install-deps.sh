@@ -8,6 +8,8 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config clang-format
   # windows, charts, vector export of charts
   qt6-base-dev qt6-charts-dev qt6-svg-dev libgl-dev
+  # Qt Charts finds its OpenGL module through this package's CMake files
+  libqt6opengl6-dev
   # file formats
   libxlsxwriter-dev libsimpleini-dev
   # tests and benchmarks

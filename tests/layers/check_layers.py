@@ -18,7 +18,10 @@ LAYERS = [
     ("rawdata", ["rawdata"]),
     ("histview", ["histview"]),
     ("files", ["settings", "projectfile", "spreadsheet"]),
+    ("ui", ["ui"]),
 ]
+# The windows are the only layer besides the shared library that speaks Qt.
+QT_FOLDERS = {"tessalib", "ui"}
 RANK = {prefix: rank for rank, (_, prefixes) in enumerate(LAYERS) for prefix in prefixes}
 FOLDER_RANK = {folder: rank for rank, (folder, _) in enumerate(LAYERS)}
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]', re.M)
@@ -36,7 +39,7 @@ def main(root):
                 prefix = header.split("/", 1)[0] if "/" in header else None
                 if prefix in RANK and RANK[prefix] > rank:
                     problems.append(f"{path.relative_to(root)}: includes {header}, a layer above")
-                if folder != "tessalib" and QT.match(header):
+                if folder not in QT_FOLDERS and QT.match(header):
                     problems.append(f"{path.relative_to(root)}: includes the Qt header {header}")
     for problem in problems:
         print(problem)

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "settings/WindowKeys.h"
+
+class QWidget;
+
+namespace ferrolyt {
+class SettingsFile;
+}
+
+namespace ferrolyt::ui {
+
+// A window's place as the settings file keeps it, in logical pixels. A place that would leave the
+// window off every screen (a file from a machine with a larger desktop) is pulled back onto the
+// primary screen, and a size below the window's minimum grows to it.
+void PlaceWindow(QWidget& window, const WindowGeometry& geometry);
+WindowGeometry PlaceOf(const QWidget& window);
+
+// Reads the window's four keys and places it (at creation).
+void RestoreWindowPlace(QWidget& window, const SettingsFile& settings,
+                        const WindowPositionKeys& keys);
+
+}  // namespace ferrolyt::ui
