@@ -1,20 +1,35 @@
-// Ferrolyt's program entry. The windows are not built yet: until they are, the program says so
-// and shows what it already has, and the calculation runs from the command line.
+// Ferrolyt's program entry: the application, then the windows, then the message loop until the
+// main window closes.
+#include <QApplication>
 #include <cstdio>
-#include <string>
+#include <cstring>
+#include <filesystem>
 
+#include "ProgramWindows.h"
 #include "tessalib/tessalib.hpp"
 #include "tessalib_imports.h"
 #include "texts/MessageTexts.h"
 
-int main() {
-    ferrolyt::Language language;
-    language.czech = false;
-    const std::string version = tessalib::Verze("/proc/self/exe");
-    std::printf("%s%s )\n", ferrolyt::TextCis(language, 46).c_str(), version.c_str());
-    std::printf("Tessalib: %zu functions bound at start-up.\n", ferrolyt::kTessalibImportCount);
-    std::printf(
-        "The desktop windows are not built yet; this build only checks that the program "
-        "and its library load.\n");
-    return 0;
+int main(int argc, char** argv) {
+    // "--version" says which program this is and that its library is bound, and ends: the one
+    // thing a script may ask of a desktop program without opening a window.
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        ferrolyt::Language english;
+        english.czech = false;
+        std::printf("%s%s )\n", ferrolyt::TextCis(english, 46).c_str(),
+                    tessalib::Verze("/proc/self/exe").c_str());
+        std::printf("Tessalib: %zu functions bound at start-up.\n", ferrolyt::kTessalibImportCount);
+        return 0;
+    }
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("ferrolyt"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Ferrolyt"));
+    // The main window's closing ends the program, not the last visible window: the windows live
+    // to the end and are only hidden.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    const std::filesystem::path executable = QCoreApplication::applicationFilePath().toStdString();
+    ferrolyt::program::ProgramWindows windows(executable);
+    windows.Start();
+    return QApplication::exec();
 }

@@ -31,14 +31,14 @@ Outcome run(const std::string& command) {
 }
 
 TEST(StartupBinding, ProgramStartsWithTheRealLibrary) {
-    const Outcome outcome = run(FERROLYT_PROGRAM);
+    const Outcome outcome = run(FERROLYT_PROGRAM " --version");
     EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
     EXPECT_NE(outcome.output.find("25 functions bound"), std::string::npos) << outcome.output;
 }
 
 TEST(StartupBinding, MissingExportStopsTheProgramBeforeItStarts) {
     const Outcome outcome =
-        run("LD_LIBRARY_PATH=" STUB_LIBRARY_DIR " " FERROLYT_PROGRAM);
+        run("LD_LIBRARY_PATH=" STUB_LIBRARY_DIR " " FERROLYT_PROGRAM " --version");
     EXPECT_NE(outcome.exitCode, 0);
     EXPECT_NE(outcome.output.find("undefined symbol: TCetnost"), std::string::npos)
         << outcome.output;

@@ -1,0 +1,135 @@
+#include "ui/main/InputFieldKeeper.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include "engine/InputChecks.h"
+#include "engine/InputKeys.h"
+#include "ui/common/QtText.h"
+
+namespace ferrolyt::ui {
+namespace {
+
+bool IsEnter(const QKeyEvent& key) {
+    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
+// Tab without Shift moves forward along the chain; Shift+Tab keeps the toolkit's way back.
+bool IsForwardTab(const QKeyEvent& key) {
+    return key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier);
+}
+
+// The key of the character a filtered key became, so the edit sees a consistent event.
+int KeyOf(char character) {
+    if (character == '.') return Qt::Key_Period;
+    if (character >= 'A' && character <= 'Z') return Qt::Key_A + (character - 'A');
+    return 0;
+}
+
+// Focus that leaves for another window, a menu or a popup is not the person leaving the field:
+// they come back to it, and a box shown then would stand between them and the menu.
+bool LeavesTheField(Qt::FocusReason reason) {
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+           reason != Qt::MenuBarFocusReason;
+}
+
+}  // namespace
+
+InputFieldKeeper::InputFieldKeeper(QWidget& window, Project& project, PassedCheck passed)
+    : QObject(&window), window_(window), project_(project), passed_(std::move(passed)) {}
+
+void InputFieldKeeper::WatchInputs() {
+    for (std::string_view name : kInputFocusChain) {
+        if (auto* control = window_.findChild<QWidget*>(ToQString(name))) {
+            control->installEventFilter(this);
+        }
+    }
+}
+
+void InputFieldKeeper::MoveAlongChain(std::string_view control) {
+    for (std::string_view next = NextInFocusChain(control); !next.empty();
+         next = NextInFocusChain(next)) {
+        auto* target = window_.findChild<QWidget*>(ToQString(next));
+        if (target != nullptr && target->isEnabled() && target->isVisible()) {
+            target->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+bool InputFieldKeeper::eventFilter(QObject* watched, QEvent* event) {
+    auto* control = qobject_cast<QWidget*>(watched);
+    if (control == nullptr || forwarding_) return QObject::eventFilter(watched, event);
+    const std::string name = ToStdString(control->objectName());
+
+    if (event->type() == QEvent::KeyPress) {
+        auto& key = static_cast<QKeyEvent&>(*event);
+        if ((IsEnter(key) || IsForwardTab(key)) && !NextInFocusChain(name).empty()) {
+            MoveAlongChain(name);
+            return true;
+        }
+        if (NumberEditKindOf(name).has_value()) return FilterNumberKey(*control, key);
+    } else if (event->type() == QEvent::FocusOut) {
+        if (LeavesTheField(static_cast<QFocusEvent&>(*event).reason())) CheckOnLeaving(*control);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool InputFieldKeeper::FilterNumberKey(QWidget& control, QKeyEvent& key) {
+    // Shortcuts (copy, paste, undo) and keys without a character (arrows, Delete) stay the
+    // edit's; what they bring in is checked when the person leaves the field.
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    const QString text = key.text();
+    if (text.size() != 1) return false;
+    const QChar typed = text.front();
+    if (typed.unicode() < 0x20 && typed.unicode() != u'\b') return false;
+
+    const FilteredKey filtered =
+        FilterKey(*NumberEditKindOf(ToStdString(control.objectName())), typed.unicode());
+    if (!filtered.character) {
+        if (filtered.beep) QApplication::beep();
+        return true;
+    }
+    if (*filtered.character == typed.toLatin1()) return false;
+
+    // The edit receives the character the filter made of the key (a point for a comma, E for e).
+    const QString replaced(QChar::fromLatin1(*filtered.character));
+    QKeyEvent changed(QEvent::KeyPress, KeyOf(*filtered.character), Qt::NoModifier, replaced);
+    forwarding_ = true;
+    QApplication::sendEvent(&control, &changed);
+    forwarding_ = false;
+    return true;
+}
+
+void InputFieldKeeper::CheckOnLeaving(QWidget& control) {
+    if (checking_ || restoringFocus_) return;
+    checking_ = true;
+    const FieldCheckResult result = LeaveField(project_, ToStdString(control.objectName()));
+    checking_ = false;
+
+    if (!result.passed) {
+        if (result.focusBack) {
+            // The toolkit is still moving the focus on; put it back once that has settled.
+            QPointer<QWidget> field(&control);
+            restoringFocus_ = true;
+            QTimer::singleShot(0, this, [this, field] {
+                if (field) {
+                    field->setFocus(Qt::OtherFocusReason);
+                    if (auto* edit = qobject_cast<QLineEdit*>(field.data())) edit->selectAll();
+                }
+                restoringFocus_ = false;
+            });
+        }
+        return;
+    }
+    if (passed_) {
+        passed_(ToStdString(control.objectName()), result.rebindSlot.value_or(0));
+    }
+}
+
+}  // namespace ferrolyt::ui

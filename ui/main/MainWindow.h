@@ -1,0 +1,127 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "model/ProjectObserver.h"
+#include "settings/MainWindowSettings.h"
+#include "ui/common/QtText.h"
+#include "ui/common/WindowContext.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTimer;
+class QWidget;
+
+namespace ferrolyt::ui {
+
+class InputFieldKeeper;
+struct MainMenuActions;
+
+// The program's main window: the inputs of the calculation, the menus and tool buttons that open
+// the other windows, and the result tabs. It shows the core's model and calls the core; every
+// check, reaction and text is the core's.
+class MainWindow : public QMainWindow, public ProjectObserver {
+    Q_OBJECT
+
+  public:
+    explicit MainWindow(WindowContext& context, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The menu choices other windows read.
+    bool ColourHighlighting() const;  // "Ano" of the colour highlighting pair
+    bool IndexLabels() const;         // "index  f (z)" of the bottom-axis pair
+    bool ChartToolBarVisible() const;
+    bool ControlPrint() const;  // "Ano" of the control print pair
+
+    // The language commands ("Čeština", "Angličtina"); the checked one does nothing.
+    void SwitchLanguage(bool czech);
+    // The defaults command: asks first, then inputs, window places, menus and English.
+    void RestoreDefaults();
+    // The exit command: asks first, then closes the window.
+    void AskToExit();
+    // The folders box.
+    void ShowFoldersBox();
+
+    void CacheMarksChanged(const CacheMarks& marks) override;
+    void RunDisplayChanged(const RunDisplay& display) override;
+    void DerivedResultsInvalidated() override;
+    void InputTabRequested() override;
+    void InputChanged(std::string_view control) override;
+    void LanguageChanged(const Language& language) override;
+
+  signals:
+    void aboutRequested();
+    void settingsListingRequested();
+    void integrationSettingsRequested();
+    void resultChartsRequested(int page);
+    void windowDefaultsRequested();
+    void labelModeChanged(int mode);  // 0: index labels, 1: value labels
+    void rawDataRequested(int slot);
+    void computeRequested();
+    void refineRequested();
+    void interruptRequested();
+    void openResultsRequested();
+    void saveResultsRequested();
+    void spreadsheetExportRequested();
+    // The window has closed and written its settings: the program ends.
+    void closed();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+  private:
+    // ---- building (MainWindowBuild.cpp) ----
+    void BuildMenu();
+    void BuildToolPanel();
+    QWidget* BuildInputTab();
+    QWidget* BuildResultsTab();
+    QWidget* BuildInspectionsTab();
+    QWidget* BuildBottomRow();
+    void BuildStatusBar();
+    void BuildCentralArea();
+
+    // ---- mirroring the model ----
+    void ShowAllInputs();
+    void ShowInput(std::string_view control);
+    void ShowQuantityEnabledStates();
+    void ShowMenuChecks(const MainMenuChecks& checks);
+    MainMenuChecks CurrentMenuChecks() const;
+    void ShowNoResultsState();
+
+    // ---- the person's edits (MainWindowInputs.cpp) ----
+    void ConnectInputs();
+    void OnTextEdited(const QString& control, const QString& text);
+    void OnComboActivated(const QString& control, int index);
+    void BindQuantity(int slot);
+
+    // ---- captions (MainWindowLanguage.cpp) ----
+    void ApplyCaptions();
+    void ArrangeCaptions();
+    void RebuildResultsHeading();
+
+    // ---- menus (MainWindowCommands.cpp) ----
+    void ConnectCommands();
+    void ConnectMenuPair(QAction* item, QAction* partner, bool clickOnCheckedDoesNothing,
+                         const std::function<void()>& chosen);
+
+    template <typename T>
+    T* Control(std::string_view name) const {
+        return findChild<T*>(ToQString(name));
+    }
+
+    WindowContext& context_;
+    std::unique_ptr<MainMenuActions> menu_;
+    InputFieldKeeper* fields_ = nullptr;
+    QTimer* clock_ = nullptr;
+    QLabel* clockPanel_ = nullptr;
+    QLabel* hintPanel_ = nullptr;
+};
+
+}  // namespace ferrolyt::ui

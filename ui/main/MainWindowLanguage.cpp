@@ -1,0 +1,151 @@
+// The captions of the main window in the language of the moment, and what follows new texts:
+// copied items, the load label, the heading of the results, accessible names.
+#include <QAbstractAxis>
+#include <QAbstractButton>
+#include <QAction>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QValueAxis>
+
+#include "engine/InputEdits.h"
+#include "model/Project.h"
+#include "model/QuantityControls.h"
+#include "tessalib/tessalib.hpp"
+#include "ui/common/CaptionApplier.h"
+#include "ui/main/MainMenuActions.h"
+#include "ui/main/MainWindow.h"
+
+namespace ferrolyt::ui {
+namespace {
+
+// The axis of the results chart a caption names: item 0 the left axis, item 1 the bottom one.
+QAbstractAxis* ChartAxis(QChartView& view, int index) {
+    QChart* chart = view.chart();
+    const Qt::Orientation orientation = index == 0 ? Qt::Vertical : Qt::Horizontal;
+    const auto axes = chart->axes(orientation);
+    if (!axes.isEmpty()) return axes.front();
+    auto* axis = new QValueAxis;
+    axis->setMin(0);
+    chart->addAxis(axis, index == 0 ? Qt::AlignLeft : Qt::AlignBottom);
+    return axis;
+}
+
+void CopyItems(const QComboBox& from, QComboBox& to) {
+    for (int i = 0; i < from.count() && i < to.count(); ++i) to.setItemText(i, from.itemText(i));
+}
+
+void CopyHints(const QWidget& from, QWidget& to) {
+    to.setToolTip(from.toolTip());
+    to.setStatusTip(from.statusTip());
+}
+
+}  // namespace
+
+void MainWindow::SwitchLanguage(bool czech) {
+    QAction* item = czech ? menu_->czech : menu_->english;
+    QAction* partner = czech ? menu_->english : menu_->czech;
+    if (item->isChecked()) return;
+    item->setChecked(true);
+    partner->setChecked(false);
+    Project& project = context_.project;
+    project.language.englishChecked.reset();
+    if (project.language.czech == czech) {
+        // Neither item was checked: the language stays, the captions are applied all the same.
+        LanguageChanged(project.language);
+    } else {
+        project.SetLanguage(czech);
+    }
+}
+
+void MainWindow::LanguageChanged(const Language& language) {
+    ApplyLoadLabelCaption(context_.project);
+    tessalib::DodejDoMessage(language.czech);
+    menu_->czech->setChecked(language.czech);
+    menu_->english->setChecked(language.EnglishChecked());
+    ApplyCaptions();
+}
+
+void MainWindow::ApplyCaptions() {
+    const auto special = [this](const CaptionEntry& entry, const QString& text) {
+        if (entry.control.empty()) {
+            if (entry.part == CaptionPart::Text) {
+                setWindowTitle(text + ToQString(context_.versionText) + QStringLiteral(" )"));
+            }
+            return true;
+        }
+        // The load label list: the row shows the entry of the chosen type (ArrangeCaptions).
+        if (entry.control == "Label12") return true;
+        if (entry.control == "Chart3") {
+            if (auto* view = Control<QChartView>("Chart3")) {
+                ChartAxis(*view, entry.index)->setTitleText(text);
+            }
+            return true;
+        }
+        return false;
+    };
+    ApplyWindowCaptions(*this, CaptionWindow::Main, context_.project.language, special);
+    ArrangeCaptions();
+}
+
+void MainWindow::ArrangeCaptions() {
+    const QuantityControls& first = kQuantityControls.front();
+    auto* firstSource = Control<QComboBox>(first.sourceCombo);
+    auto* firstType = Control<QComboBox>(first.typeCombo);
+    for (const QuantityControls& row : kQuantityControls) {
+        if (row.slot == first.slot) continue;
+        if (auto* source = Control<QComboBox>(row.sourceCombo)) {
+            CopyItems(*firstSource, *source);
+            CopyHints(*firstSource, *source);
+        }
+        if (auto* type = Control<QComboBox>(row.typeCombo)) {
+            CopyItems(*firstType, *type);
+            CopyHints(*firstType, *type);
+        }
+        const std::string_view firstEdits[] = {first.meanEdit, first.deviationEdit,
+                                               first.intervalCountEdit};
+        const std::string_view rowEdits[] = {row.meanEdit, row.deviationEdit,
+                                             row.intervalCountEdit};
+        for (int i = 0; i < 3; ++i) {
+            auto* from = Control<QWidget>(firstEdits[i]);
+            auto* to = Control<QWidget>(rowEdits[i]);
+            if (from != nullptr && to != nullptr) CopyHints(*from, *to);
+        }
+    }
+    if (auto* load = Control<QLabel>("Label12")) {
+        load->setText(ToQString(context_.project.language.loadLabelCaption));
+    }
+    RebuildResultsHeading();
+
+    // A button that shows a picture only is named by its hint, or by the label that names it.
+    for (auto* button : findChildren<QToolButton*>()) button->setAccessibleName(button->toolTip());
+    for (auto* label : findChildren<QLabel*>()) {
+        if (auto* button = qobject_cast<QToolButton*>(label->buddy())) {
+            button->setAccessibleName(label->text());
+        }
+    }
+    // The graph button of a quantity: its hint and the row it belongs to.
+    for (auto* label : findChildren<QLabel*>()) {
+        for (const QuantityControls& row : kQuantityControls) {
+            auto* button = Control<QToolButton>(row.graphButton);
+            if (button != nullptr && label->buddy() == Control<QWidget>(row.sourceCombo)) {
+                button->setAccessibleName(button->toolTip() + QStringLiteral(": ") + label->text());
+            }
+        }
+    }
+}
+
+void MainWindow::RebuildResultsHeading() {
+    auto* heading = Control<QLabel>("Label15");
+    auto* caption = Control<QLabel>("Label39");
+    auto* loadType = Control<QComboBox>("CBTypNamahani");
+    if (heading == nullptr || caption == nullptr || loadType == nullptr) return;
+    heading->setText(ToQString(ComposeResultsHeading(ToStdString(caption->text()),
+                                                     ToStdString(loadType->currentText()),
+                                                     context_.project.inputs)));
+}
+
+}  // namespace ferrolyt::ui
