@@ -94,6 +94,17 @@ QTableWidget* Grid(const char* name, int columns, int rows) {
     return grid;
 }
 
+// A small grid of fixed rows shows all of them, without scroll bars.
+QTableWidget* FixedGrid(const char* name, int columns, int rows) {
+    auto* grid = Grid(name, columns, rows);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setFixedHeight(grid->verticalHeader()->defaultSectionSize() * rows +
+                         2 * grid->frameWidth());
+    grid->setFixedWidth(grid->columnWidth(0) * columns + 2 * grid->frameWidth());
+    return grid;
+}
+
 QAction* Item(QMenu* menu, const char* name, const QKeySequence& shortcut = {}) {
     auto* action = menu->addAction(QString());
     action->setObjectName(QString::fromLatin1(name));
@@ -335,9 +346,7 @@ QWidget* MainWindow::BuildResultsTab() {
     inspection->setStyleSheet(QStringLiteral("color: red;"));
     summaryLayout->addWidget(resultHeading);
     summaryLayout->addWidget(inspection);
-    auto* progress = Grid("StringGrid1", 2, 3);
-    progress->setMaximumHeight(progress->verticalHeader()->defaultSectionSize() * 3 + 4);
-    summaryLayout->addWidget(progress);
+    summaryLayout->addWidget(FixedGrid("StringGrid1", 2, 3));
     auto* gauge = Named<QProgressBar>("Gauge1");
     gauge->hide();
     summaryLayout->addWidget(gauge);
@@ -346,9 +355,7 @@ QWidget* MainWindow::BuildResultsTab() {
     auto* selector = Named<QComboBox>("CBVyber");
     selector->setEditable(true);
     yearLayout->addWidget(selector);
-    auto* probabilities = Grid("StringGrid2", 2, 3);
-    probabilities->setMaximumHeight(probabilities->verticalHeader()->defaultSectionSize() * 3 + 4);
-    yearLayout->addWidget(probabilities);
+    yearLayout->addWidget(FixedGrid("StringGrid2", 2, 3));
     summaryLayout->addWidget(year);
     summaryLayout->addStretch();
     lower->addWidget(summary);

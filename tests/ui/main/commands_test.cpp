@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <QStatusTipEvent>
 #include <QToolButton>
 
 #include "MainWindowFixture.h"
@@ -169,6 +170,29 @@ TEST(Requests, ToolButtonsAndMenuItemsAskForTheirWindows) {
     EXPECT_EQ(rawData.front().front().toInt(), kZatSlot);
     EXPECT_FALSE(f.Edit("EdZatMi")->isEnabled());
     EXPECT_FALSE(f.Combo("CBTypZat")->isEnabled());
+}
+
+TEST(StatusBar, ShowsTheLongPartOfAHintBesideTheClock) {
+    MainWindowFixture f;
+    auto* button = f.Find<QToolButton>("BKonec");
+    EXPECT_EQ(button->toolTip(), "Exit");
+    EXPECT_EQ(button->statusTip(), "End the program");
+    QStatusTipEvent tip(button->statusTip());
+    QApplication::sendEvent(button, &tip);
+    EXPECT_EQ(f.Find<QLabel>("StatusHint")->text(), "End the program");
+}
+
+TEST(ToolButtons, EveryButtonWithAPictureOnlyHasAName) {
+    MainWindowFixture f;
+    for (const char* name :
+         {"BGrafVysl", "BExcel",    "OpenProjekt", "SaveProjekt", "BNastav", "BDefHodn",
+          "OAdresach", "OVerzi",    "BKonec",      "BitBtn2",     "BitBtn3", "BitBtn4",
+          "BitBtn5",   "BitBtn6",   "BDeltaSigma", "BGN",         "BGV",     "BJevU",
+          "BJevF",     "BjevuUmSn", "BjevuFmSn"}) {
+        EXPECT_FALSE(f.Find<QToolButton>(name)->accessibleName().isEmpty()) << name;
+    }
+    EXPECT_EQ(f.Find<QToolButton>("BJevU")->accessibleName(),
+              QString::fromStdString(TextCis(f.project.language, 269)));
 }
 
 }  // namespace

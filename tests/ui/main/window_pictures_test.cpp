@@ -4,7 +4,9 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QHeaderView>
 #include <QTabWidget>
+#include <QTableWidget>
 
 #include "MainWindowFixture.h"
 
@@ -56,6 +58,38 @@ TEST(WindowPictures, EveryCaptionFitsInBothLanguages) {
     QApplication::processEvents();
     EXPECT_EQ(CutOff(*f.window).join(", "), QString());
     SavePictures(*f.window, "czech");
+}
+
+// The results tab as a run shows it (progress) and as it leaves it (the first inspection and the
+// year summary).
+TEST(WindowPictures, TheResultControlsFitWhileARunWorksAndAfterwards) {
+    RunDisplay running;
+    running.controlsEnabled = false;
+    running.interruptVisible = true;
+    running.progressTableVisible = true;
+    running.progressGaugeVisible = true;
+    RunDisplay finished;
+    finished.resultsChartVisible = true;
+    finished.firstInspectionVisible = true;
+    finished.yearGroupVisible = true;
+    finished.refinementVisible = true;
+    finished.resultsChartEnabled = true;
+    for (const RunDisplay& display : {running, finished}) {
+        MainWindowFixture f;
+        f.window->resize(800, 534);
+        f.project.SetDisplay(display);
+        f.ShowActive();
+        f.window->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1);
+        QApplication::processEvents();
+        EXPECT_EQ(CutOff(*f.window).join(", "), QString());
+        for (auto* grid : f.window->findChildren<QTableWidget*>()) {
+            if (grid->isVisible()) {
+                EXPECT_GE(grid->height(), grid->verticalHeader()->length())
+                    << grid->objectName().toStdString();
+            }
+        }
+        SavePictures(*f.window, display.controlsEnabled ? "finished" : "running");
+    }
 }
 
 }  // namespace
