@@ -75,7 +75,16 @@ bool InputFieldKeeper::eventFilter(QObject* watched, QEvent* event) {
         }
         if (NumberEditKindOf(name).has_value()) return FilterNumberKey(*control, key);
     } else if (event->type() == QEvent::FocusOut) {
-        if (LeavesTheField(static_cast<QFocusEvent&>(*event).reason())) CheckOnLeaving(*control);
+        // The check waits until the toolkit has finished moving the focus: its box must not open
+        // in the middle of that move. Focus lost to the box itself, or moved by putting it back
+        // into a refused field, is not the person leaving a field.
+        if (LeavesTheField(static_cast<QFocusEvent&>(*event).reason()) && !checking_ &&
+            !restoringFocus_) {
+            QPointer<QWidget> left(control);
+            QTimer::singleShot(0, this, [this, left] {
+                if (left) CheckOnLeaving(*left);
+            });
+        }
     }
     return QObject::eventFilter(watched, event);
 }
@@ -107,29 +116,21 @@ bool InputFieldKeeper::FilterNumberKey(QWidget& control, QKeyEvent& key) {
 }
 
 void InputFieldKeeper::CheckOnLeaving(QWidget& control) {
-    if (checking_ || restoringFocus_) return;
+    if (checking_) return;
     checking_ = true;
     const FieldCheckResult result = LeaveField(project_, ToStdString(control.objectName()));
     checking_ = false;
 
     if (!result.passed) {
         if (result.focusBack) {
-            // The toolkit is still moving the focus on; put it back once that has settled.
-            QPointer<QWidget> field(&control);
             restoringFocus_ = true;
-            QTimer::singleShot(0, this, [this, field] {
-                if (field) {
-                    field->setFocus(Qt::OtherFocusReason);
-                    if (auto* edit = qobject_cast<QLineEdit*>(field.data())) edit->selectAll();
-                }
-                restoringFocus_ = false;
-            });
+            control.setFocus(Qt::OtherFocusReason);
+            if (auto* edit = qobject_cast<QLineEdit*>(&control)) edit->selectAll();
+            restoringFocus_ = false;
         }
         return;
     }
-    if (passed_) {
-        passed_(ToStdString(control.objectName()), result.rebindSlot.value_or(0));
-    }
+    if (passed_) passed_(ToStdString(control.objectName()), result.rebindSlot.value_or(0));
 }
 
 }  // namespace ferrolyt::ui

@@ -96,6 +96,7 @@ TEST(FieldChecks, AcceptedValuesReachTheOtherFieldsTheyFeed) {
     f.FocusOn("EdPocetIntervalu");
     f.Retype("EdPocetIntervalu", "40");
     QTest::keyClick(f.Edit("EdPocetIntervalu"), Qt::Key_Tab);
+    MainWindowFixture::Settle();
     for (const char* n : {"EdPocKmitN", "EdMezKluN", "EdZatN", "EdPoNaTrN", "EdNejRozN"}) {
         EXPECT_EQ(f.Edit(n)->text(), "40") << n;
     }
@@ -103,6 +104,7 @@ TEST(FieldChecks, AcceptedValuesReachTheOtherFieldsTheyFeed) {
     f.FocusOn("EdRokT");
     f.Retype("EdRokT", "300");
     QTest::keyClick(f.Edit("EdRokT"), Qt::Key_Tab);
+    MainWindowFixture::Settle();
     EXPECT_EQ(f.Combo("CBVyber")->currentText(), "300");
     EXPECT_TRUE(f.port.Messages().empty());
 }
