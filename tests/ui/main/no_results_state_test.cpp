@@ -104,6 +104,23 @@ TEST(NoResultsState, ThrownAwayResultsLeaveTheYearSummaryWithItsRowNamesOnly) {
     EXPECT_EQ(summary->item(1, 1)->text(), "");
 }
 
+TEST(NoResultsState, AValueTheModelSetsIsShownWithoutTakingTheResultsAway) {
+    // A results file or the run puts values into the inputs: the fields show them, and nothing
+    // reacts as if the person had typed them.
+    MainWindowFixture f;
+    f.window->show();
+    ShowResults(f.project);
+    f.project.inputs.materialConstantText = "4E-13";
+    f.project.inputs.Quantity(kPoNaTrSlot).type = 3;
+    f.project.NotifyInputChanged("EdKonstC");
+    f.project.NotifyInputChanged("CBTypPoNaTr");
+    EXPECT_EQ(f.Edit("EdKonstC")->text(), "4E-13");
+    EXPECT_EQ(f.Combo("CBTypPoNaTr")->currentIndex(), 3);
+    EXPECT_FALSE(f.Find<QWidget>("Chart3")->isHidden());
+    EXPECT_TRUE(Enabled(f, "BGrafVysl"));
+    EXPECT_TRUE(f.project.IsValid(CacheMark::Sn));
+}
+
 TEST(LoadType, ChoosingPureBendingResetsTheLoadAndHidesTheResults) {
     MainWindowFixture f;
     f.ShowActive();
