@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/InputEdits.h"
 #include "model/ProjectObserver.h"
 #include "settings/MainWindowSettings.h"
 #include "ui/common/QtText.h"
@@ -69,6 +70,8 @@ class MainWindow : public QMainWindow, public ProjectObserver {
     void openResultsRequested();
     void saveResultsRequested();
     void spreadsheetExportRequested();
+    // Pd was edited while results are shown: the results charts draw their Pd line again.
+    void designProbabilityLineChanged(const ferrolyt::DesignProbabilityLine& line);
     // The window has closed and written its settings: the program ends.
     void closed();
 

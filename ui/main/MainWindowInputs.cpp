@@ -33,7 +33,13 @@ void MainWindow::OnTextEdited(const QString& control, const QString& text) {
     auto* shown = std::get_if<std::string*>(&value);
     if (shown == nullptr) return;
     **shown = ToStdString(text);
-    ReactToEdit(project, name);
+    if (field->reaction == EditReaction::DesignProbability) {
+        if (const auto line = OnDesignProbabilityEdited(project)) {
+            emit designProbabilityLineChanged(*line);
+        }
+    } else {
+        ReactToEdit(project, name);
+    }
     ClearFormedMarkers(name, project.loadEffects);
 }
 

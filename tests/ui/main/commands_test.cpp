@@ -172,6 +172,26 @@ TEST(Requests, ToolButtonsAndMenuItemsAskForTheirWindows) {
     EXPECT_FALSE(f.Combo("CBTypZat")->isEnabled());
 }
 
+TEST(Requests, AnEditedPdRedrawsThePdLineOfShownResults) {
+    MainWindowFixture f;
+    std::vector<DesignProbabilityLine> drawn;
+    QObject::connect(f.window.get(), &MainWindow::designProbabilityLineChanged,
+                     [&](const DesignProbabilityLine& line) { drawn.push_back(line); });
+    f.ShowActive();
+    f.FocusOn("EdNavPravd");
+    QTest::keyClick(f.Edit("EdNavPravd"), Qt::Key_End);
+    QTest::keyClick(f.Edit("EdNavPravd"), Qt::Key_1);
+    EXPECT_TRUE(drawn.empty());  // no results, no line
+
+    RunDisplay shown;
+    shown.resultsChartEnabled = true;
+    f.project.SetDisplay(shown);
+    QTest::keyClick(f.Edit("EdNavPravd"), Qt::Key_Backspace);
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].title, f.Text(73) + "2.277E-2 )");
+    EXPECT_EQ(drawn[0].points.size(), 81u);  // years 0 to 80
+}
+
 TEST(StatusBar, ShowsTheLongPartOfAHintBesideTheClock) {
     MainWindowFixture f;
     auto* button = f.Find<QToolButton>("BKonec");
