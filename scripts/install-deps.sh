@@ -18,6 +18,8 @@ PACKAGES=(
   fonts-dejavu-core locales
   # independent readers and reference values used by the tests
   python3 python3-mpmath python3-scipy python3-openpyxl
+  # the check of the installed desktop entry
+  desktop-file-utils
 )
 
 # Locales the tests switch to: a decimal-comma locale (Czech) beside the C locale.

@@ -1,11 +1,9 @@
 #!/usr/bin/env bash
-# Sets everything up, builds and starts the program. Until the desktop windows exist this starts
-# the headless runner: with no arguments it computes the first-start study and prints the
-# inspection years; any arguments go to ferrolyt-batch (try --help).
+# Sets everything up, builds and starts the desktop program. Without a display (no DISPLAY and no
+# WAYLAND_DISPLAY, e.g. over ssh) it says so and computes the first-start study in the terminal
+# instead, so the command always does something useful. Any arguments go to the headless runner
+# ferrolyt-batch (try --help).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh default
-if [[ $# -eq 0 ]]; then
-  set -- run
-fi
-exec build/default/tools/ferrolyt-batch "$@"
+exec bash scripts/launch.sh "$@"

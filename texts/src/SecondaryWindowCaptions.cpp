@@ -63,6 +63,12 @@ constexpr CaptionEntry kCharacteristicsTable[] = {
 
 constexpr CaptionEntry kAbout[] = {
     {"", Text, 0, 0, "Ferrolyt Logo", "Ferrolyt Logo"},
+    // The contact addresses the mail buttons write to; the window builds their mailto: links
+    // from these captions, so a button always writes to the address it shows.
+    {"BitBtn2", Text, 0, 0, "info@ferrolyt.example.org", "info@ferrolyt.example.org"},
+    {"BitBtn3", Text, 0, 0, "support@ferrolyt.example.org", "support@ferrolyt.example.org"},
+    {"MailProgramFailed", Message, 0, 0, "Chyba při spuštění poštovního programu",
+     "The mail program could not be started"},
 };
 
 constexpr CaptionEntry kResultCharts[] = {
@@ -92,6 +98,9 @@ constexpr CaptionEntry kIntegrationSettings[] = {
 
 constexpr CaptionEntry kSettingsListing[] = {
     {"", Text, 0, 0, "  Ferrolyt :      Výpis INI-souboru", "  Ferrolyt :      List of INI-file"},
+    // The headings of the two columns of the listing.
+    {"ValueListEditor1", Item, 0, 0, "Klíč", "Key"},
+    {"ValueListEditor1", Item, 1, 0, "Hodnota", "Value"},
 };
 
 }  // namespace
