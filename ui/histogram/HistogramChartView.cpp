@@ -32,11 +32,13 @@ int RoundStep(int least) {
     }
 }
 
-QString TitleHtml(const QString& line1, const QString& line2) {
+QString TitleHtml(const QStringList& lines) {
+    if (lines.isEmpty()) return {};
+    QStringList escaped;
+    for (const QString& line : lines) escaped.push_back(line.toHtmlEscaped());
     // Runs of blanks belong to the texts; HTML would fold them.
-    QString html = QStringLiteral("<span style=\"white-space:pre\">") + line1.toHtmlEscaped();
-    if (!line2.isEmpty()) html += QStringLiteral("<br>") + line2.toHtmlEscaped();
-    return html + QStringLiteral("</span>");
+    return QStringLiteral("<span style=\"white-space:pre\">") +
+           escaped.join(QStringLiteral("<br>")) + QStringLiteral("</span>");
 }
 
 }  // namespace
@@ -53,9 +55,9 @@ HistogramChartView::HistogramChartView(QWidget* parent)
     setRenderHint(QPainter::Antialiasing);
     chart_->legend()->hide();
     chart_->setTitleBrush(kTitleColour);
-    QFont titleFont = chart_->titleFont();
-    titleFont.setBold(true);
-    chart_->setTitleFont(titleFont);
+    titleFont_ = chart_->titleFont();
+    titleFont_.setBold(true);
+    chart_->setTitleFont(titleFont_);
 
     series_->setObjectName(QStringLiteral("Series1"));
     series_->setBarWidth(1.0);
@@ -66,6 +68,8 @@ HistogramChartView::HistogramChartView(QWidget* parent)
 
     bottomAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     bottomAxis_->setGridLineVisible(false);
+    // The labels are thinned to fit; the axis's own shortening would turn them into "...".
+    bottomAxis_->setTruncateLabels(false);
     chart_->addAxis(bottomAxis_, Qt::AlignBottom);
     series_->attachAxis(bottomAxis_);
     leftAxis_->setLabelFormat(QStringLiteral("%.3g"));
@@ -82,7 +86,7 @@ void HistogramChartView::Draw(const QString& titleLine1, const QString& titleLin
                               const QString& bottomAxisTitle, const Bars& bars) {
     titleLine1_ = titleLine1;
     titleLine2_ = titleLine2;
-    chart_->setTitle(TitleHtml(titleLine1, titleLine2));
+    FitTitle();
     bars_ = bars;
 
     set_->remove(0, set_->count());
@@ -133,7 +137,43 @@ QString HistogramChartView::LeftAxisTitle() const {
 
 void HistogramChartView::resizeEvent(QResizeEvent* event) {
     QChartView::resizeEvent(event);
+    FitTitle();
     LabelBottomAxis();
+}
+
+void HistogramChartView::FitTitle() {
+    // A long caption gets a smaller font and then a second line rather than an ellipsis.
+    constexpr qreal kSmallestSize = 8.0;
+    // The chart measures its title a little wider than the font metrics do.
+    const qreal available = std::max<qreal>(0.85 * (width() - 60.0), 100.0);
+    QFont font = titleFont_;
+    const auto widest = [&font, this] {
+        const QFontMetricsF metrics(font);
+        return std::max(metrics.horizontalAdvance(titleLine1_),
+                        metrics.horizontalAdvance(titleLine2_));
+    };
+    while (font.pointSizeF() > kSmallestSize && widest() > available) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
+    const QFontMetricsF metrics(font);
+    QStringList lines;
+    for (const QString& line : {titleLine1_, titleLine2_}) {
+        if (line.isEmpty()) continue;
+        // Breaks at the last blank that keeps the line within the chart.
+        QString rest = line;
+        while (metrics.horizontalAdvance(rest) > available) {
+            qsizetype cut = rest.lastIndexOf(QLatin1Char(' '));
+            while (cut > 0 && metrics.horizontalAdvance(rest.left(cut)) > available) {
+                cut = rest.lastIndexOf(QLatin1Char(' '), cut - 1);
+            }
+            if (cut <= 0) break;
+            lines.push_back(rest.left(cut));
+            rest = rest.mid(cut + 1);
+        }
+        lines.push_back(rest);
+    }
+    if (font != chart_->titleFont()) chart_->setTitleFont(font);
+    chart_->setTitle(TitleHtml(lines));
 }
 
 void HistogramChartView::ShowHoverText(bool entered, int index) {

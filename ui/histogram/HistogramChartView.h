@@ -47,6 +47,7 @@ class HistogramChartView : public QChartView {
 
   private:
     void ShowHoverText(bool entered, int index);
+    void FitTitle();
     // Picks every k-th bar for a label so that neighbouring labels keep a gap of 30 % of a label
     // between them; long labels turn upright when that lets more of them show.
     void LabelBottomAxis();
@@ -56,6 +57,7 @@ class HistogramChartView : public QChartView {
     QBarSet* set_;
     QCategoryAxis* bottomAxis_;
     QValueAxis* leftAxis_;
+    QFont titleFont_;
     QString titleLine1_;
     QString titleLine2_;
     Bars bars_;

@@ -133,8 +133,9 @@ void HistogramWindow::BuildControls() {
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     splitter->addWidget(chart_);
     splitter->addWidget(tables);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 1);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 0);
+    splitter->setSizes({460, 250});
     splitter->setChildrenCollapsible(false);
     chart_->setMinimumWidth(260);
     tables->setMinimumWidth(220);
