@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QHeaderView>
+#include <QScrollBar>
 
 #include "ui/common/QtText.h"
 
@@ -43,6 +44,10 @@ void HistogramDescriptionTable::Fill(const HistogramDescription& description) {
     }
     Paint();
     resizeColumnsToContents();
+    // Every column whole: the table asks for the width of its widest texts.
+    int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < columnCount(); ++column) width += columnWidth(column);
+    setMinimumWidth(width);
     setUpdatesEnabled(true);
 }
 

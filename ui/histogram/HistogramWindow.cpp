@@ -89,6 +89,7 @@ void HistogramWindow::BuildControls() {
     labelMode_->setObjectName(QStringLiteral("CBValInd"));
     labelMode_->addItems({QStringLiteral("Index x"), QString::fromLatin1(kDesignedValueItem)});
     labelMode_->setCurrentIndex(kValueLabels);
+    labelMode_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     auto* labelModeLabel = new QLabel(this);
     labelModeLabel->setObjectName(QStringLiteral("LabelValInd"));
     labelModeLabel->setBuddy(labelMode_);
@@ -138,7 +139,7 @@ void HistogramWindow::BuildControls() {
     splitter->setSizes({460, 250});
     splitter->setChildrenCollapsible(false);
     chart_->setMinimumWidth(260);
-    tables->setMinimumWidth(220);
+    tables->setMinimumWidth(250);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
