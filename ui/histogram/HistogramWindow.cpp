@@ -327,7 +327,8 @@ void HistogramWindow::SaveChartImageAction(ImageKind kind) {
          ToQString(kHistogramFileDefaultName), png ? QStringLiteral("png") : QStringLiteral("svg"),
          QtFileFilter(ToQString(CaptionMessage(png ? "PngFilter" : "SvgFilter")))});
     if (!path || !ConfirmHistogramFileOverwrite(project, *path)) return;
-    project.folders.FileUsed(*path);
+    // An image is no project file: the other save dialogs keep proposing the project's name.
+    if (path->has_parent_path()) project.folders.data = path->parent_path();
     const QByteArray bytes =
         png ? PngImageOf(*chart_)
             : SvgImageOf(*chart_, chart_->TitleLine1() + QLatin1Char(' ') + chart_->TitleLine2());

@@ -138,9 +138,11 @@ TEST(HistogramFileFromTheWindow, AFileThatCannotBeWrittenIsReportedByName) {
 TEST(ChartImages, PngAndSvgOfTheChartAreWrittenWhole) {
     Fixture f;
     f.window.resize(726, 511);
-    f.answer = f.folder / "chart.png";
+    const std::filesystem::path images = f.folder / "images";
+    std::filesystem::create_directories(images);
+    f.answer = images / "chart.png";
     f.Click("BSavePng");
-    f.answer = f.folder / "chart.svg";
+    f.answer = images / "chart.svg";
     f.Click("BSaveSvg");
     ASSERT_EQ(f.requests.size(), 2u);
     EXPECT_EQ(f.requests[0].defaultSuffix, "png");
@@ -148,13 +150,16 @@ TEST(ChartImages, PngAndSvgOfTheChartAreWrittenWhole) {
     EXPECT_EQ(f.requests[1].defaultSuffix, "svg");
 
     QImage png;
-    ASSERT_TRUE(png.load(QString::fromStdString((f.folder / "chart.png").string()), "PNG"));
+    ASSERT_TRUE(png.load(QString::fromStdString((images / "chart.png").string()), "PNG"));
     EXPECT_GT(png.width(), 100);
-    const std::string svg = ReadBytes(f.folder / "chart.svg");
+    const std::string svg = ReadBytes(images / "chart.svg");
     EXPECT_NE(svg.find("<svg"), std::string::npos);
     EXPECT_NE(svg.find("</svg>"), std::string::npos);
     EXPECT_NE(svg.find("Histogram :  Known"), std::string::npos);
     EXPECT_TRUE(f.port.Messages().empty());
+    // An image moves the data folder but is no project file.
+    EXPECT_EQ(f.project.folders.data, images);
+    EXPECT_EQ(f.project.folders.currentProjectFileName, "");
 
     f.answer = f.folder / "missing folder" / "chart.png";
     f.Click("BSavePng");
