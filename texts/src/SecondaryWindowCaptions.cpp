@@ -17,12 +17,47 @@ constexpr CaptionEntry kHistogramView[] = {
     {"StringGrid3", Cell, 0, 4, "Suma četností", "Frequency"},
     // The English routine leaves the label-mode item as it stands.
     {"CBValInd", Item, 1, 0, "Hodnota x", {}},
-    {"BUlozit",
-     Hint,
-     0,
-     0,
+    {"BUlozit", Hint, 0, 0,
      "Uložit histogram ( Ctrl+S ) | Uloží popis histogramu do datového souboru <.dis>",
-     {}},
+     "Save the histogram ( Ctrl+S ) | Saves the description of the histogram into a data file "
+     "<.dis>"},
+    {"CBValInd", Item, 0, 0, "Index x", "Index x"},
+    {"LabelValInd", Text, 0, 0, "Popisky &osy", "Axis &labels"},
+    {"BUlozit", Text, 0, 0, "&Uložit", "&Save"},
+    {"BChar", Text, 0, 0, "Char", "Char"},
+    {"BChar", Hint, 0, 0,
+     "Charakteristiky histogramu | Základní statistické charakteristiky zobrazeného histogramu",
+     "Characteristics of the histogram | The basic statistical characteristics of the histogram "
+     "shown"},
+    {"UlozOkno", Text, 0, 0, "Do s&chránky", "To &clipboard"},
+    {"UlozOkno", Hint, 0, 0, "Uložit okno do schránky | Zkopíruje obraz okna do schránky",
+     "Save the window to the clipboard | Copies the image of the window to the clipboard"},
+    {"BSavePng", Text, 0, 0, "Obrázek &PNG", "&PNG image"},
+    {"BSavePng", Hint, 0, 0,
+     "Uložit graf jako obrázek PNG | Uloží graf histogramu do souboru <.png>",
+     "Save the chart as a PNG image | Saves the chart of the histogram into a file <.png>"},
+    {"BSaveSvg", Text, 0, 0, "Obrázek S&VG", "S&VG image"},
+    {"BSaveSvg", Hint, 0, 0,
+     "Uložit graf jako vektorový obrázek SVG | Uloží graf histogramu do souboru <.svg>",
+     "Save the chart as an SVG vector image | Saves the chart of the histogram into a file <.svg>"},
+    {"ExitBtn", Text, 0, 0, "&Zavřít", "Cl&ose"},
+    {"ExitBtn", Hint, 0, 0, "Zavřít okno | Zavře okno histogramu",
+     "Close the window | Closes the histogram window"},
+    {"Chart1", Hint, 0, 0,
+     "| Najetím na sloupec se zobrazí jeho interval, hodnota a pravděpodobnost",
+     "| Hovering over a bar shows its interval, value and probability"},
+    // What hovering a bar shows: the interval number, its lower and upper edge, its value and its
+    // probability, in this order.
+    {"BarHint", Message, 0, 0, "Interval %s :   %s  až  %s\nHodnota x = %s\nP(x) = %s",
+     "Interval %s :   %s  to  %s\nValue x = %s\nP(x) = %s"},
+    // The heading of the characteristics box, followed by title line 2 of the chart.
+    {"CharacteristicsHeading", Message, 0, 0, "Histogram : ", "Histogram : "},
+    {"SaveHistogramDialog", Message, 0, 0, "Uložit histogram", "Save the histogram"},
+    {"SaveImageDialog", Message, 0, 0, "Uložit graf histogramu", "Save the chart of the histogram"},
+    {"PngFilter", Message, 0, 0, "Obrázky PNG (*.png)|*.png|Všechny soubory (*.*)|*.*",
+     "PNG images (*.png)|*.png|All files (*.*)|*.*"},
+    {"SvgFilter", Message, 0, 0, "Obrázky SVG (*.svg)|*.svg|Všechny soubory (*.*)|*.*",
+     "SVG images (*.svg)|*.svg|All files (*.*)|*.*"},
 };
 
 constexpr CaptionEntry kRawData[] = {
