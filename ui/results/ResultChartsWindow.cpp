@@ -13,6 +13,8 @@
 #include <QHeaderView>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QScatterSeries>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -29,6 +31,7 @@
 #include "ui/common/QtText.h"
 #include "ui/results/ChartExport.h"
 #include "ui/results/GridExport.h"
+#include "ui/results/ResultChartView.h"
 #include "ui/results/ResultColours.h"
 
 namespace ferrolyt::ui {
@@ -45,9 +48,9 @@ QLineSeries* MakeLine(QChart& chart, const char* objectName, const QString& lege
     auto* series = new QLineSeries(&chart);
     series->setObjectName(SeriesName(objectName));
     series->setName(legend);
-    series->setColor(colour);
-    series->setPointsVisible(true);
-    series->setMarkerSize(5);
+    QPen pen(colour);
+    pen.setWidthF(2.0);
+    series->setPen(pen);
     chart.addSeries(series);
     return series;
 }
@@ -73,8 +76,12 @@ QTableWidgetItem* MakeCell(const std::string& text) {
     return item;
 }
 
-QString TitleHtml(const QString& first, const QString& second) {
-    return first.toHtmlEscaped() + QStringLiteral("<br>") + second.toHtmlEscaped();
+// The table as wide as its columns, so that no number is cut off by the chart beside it.
+void FitTableWidth(QTableWidget& table) {
+    const int width = table.horizontalHeader()->length() +
+                      table.verticalScrollBar()->sizeHint().width() + 2 * table.frameWidth();
+    table.setMinimumWidth(width);
+    table.setMaximumWidth(width);
 }
 
 }  // namespace
@@ -122,14 +129,14 @@ void ResultChartsWindow::BuildPage(int page, const QString& chartName, const QSt
 
     auto* chart = new QChart;
     chart->setObjectName(chartName);
-    auto* view = new QChartView(chart, splitter);
+    auto* view = new ResultChartView(chart, splitter);
     view->setObjectName(chartName);
     view->setRenderHint(QPainter::Antialiasing);
     view->setContextMenuPolicy(Qt::ActionsContextMenu);
     view->setFocusPolicy(Qt::StrongFocus);
     QFont titleFont = chart->titleFont();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 0.9);
-    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 0.95);
+    titleFont.setBold(false);
     chart->setTitleFont(titleFont);
     chart->setMargins(QMargins(4, 4, 8, 4));
 
@@ -226,15 +233,20 @@ void ResultChartsWindow::BuildInspectionChart() {
     QChart& chart = *views_[2]->chart();
     designProbabilityLine_ =
         MakeLine(chart, "LineSeries2", QStringLiteral("Pd"), kDesignProbabilityColour);
-    designProbabilityLine_->setPointsVisible(false);
     failureLine_ = MakeLine(chart, "Series4", QStringLiteral(" F"), kInspectionColour);
+    failureLine_->setPointsVisible(true);
+    failureLine_->setMarkerSize(4);
+    // A later inspection's curve is a row of points: the years without a probability to show
+    // keep their place but are not drawn, and no line joins the others to them.
     for (std::size_t index = 0; index < inspectionCurves_.size(); ++index) {
-        const std::string name = "Series" + std::to_string(index + 5);
-        inspectionCurves_[index] =
-            MakeLine(chart, name.c_str(), QStringLiteral("F%1").arg(index + 2), kInspectionColour);
-        QPen pen = inspectionCurves_[index]->pen();
-        pen.setStyle(Qt::DashLine);
-        inspectionCurves_[index]->setPen(pen);
+        auto* curve = new QScatterSeries(&chart);
+        curve->setObjectName(QStringLiteral("Series%1").arg(index + 5));
+        curve->setName(QStringLiteral("F%1").arg(index + 2));
+        curve->setColor(kInspectionColour);
+        curve->setBorderColor(kInspectionColour);
+        curve->setMarkerSize(5);
+        chart.addSeries(curve);
+        inspectionCurves_[index] = curve;
     }
     for (QAbstractSeries* series : chart.series()) {
         series->attachAxis(yearAxes_[2]);
@@ -307,7 +319,7 @@ void ResultChartsWindow::StartRun() {
     for (QBarSet* set : eventBars_) set->remove(0, set->count());
     designProbabilityLine_->clear();
     failureLine_->clear();
-    for (QLineSeries* series : inspectionCurves_) series->clear();
+    for (QScatterSeries* series : inspectionCurves_) series->clear();
     for (QTableWidget* table : tables_) table->setRowCount(0);
     redrawnLine_.reset();
 
@@ -349,6 +361,7 @@ void ResultChartsWindow::AddYear(int year) {
     ColourCell(*table.item(row, 1), kColoursU.cell);
     ColourCell(*table.item(row, 2), kColoursD.cell);
     ColourCell(*table.item(row, 3), kColoursF.cell);
+    if (row == 0) FitTableWidth(table);
 
     eventLines_[0]->append(year, u);
     eventLines_[1]->append(year, d);
@@ -383,13 +396,14 @@ void ResultChartsWindow::CompleteYearTable() {
         ColourCell(*design, kColoursF.cell);
         inspection.setItem(row, 2, design);
     }
+    for (QTableWidget* table : tables_) FitTableWidth(*table);
 }
 
 void ResultChartsWindow::ShowInspectionCurves() {
     const InspectionPlan& plan = Context().project.inspections;
     for (int inspection = InspectionPlan::kFirstCurve; inspection <= InspectionPlan::kLastCurve;
          ++inspection) {
-        QLineSeries& series =
+        QScatterSeries& series =
             *inspectionCurves_[static_cast<std::size_t>(inspection - InspectionPlan::kFirstCurve)];
         series.clear();
         series.clearPointsConfiguration();
@@ -421,7 +435,8 @@ void ResultChartsWindow::RedrawDesignProbabilityLine(const DesignProbabilityLine
         designProbabilityLine_->append(point.year, point.probability);
     }
     redrawnLine_ = line;
-    SetTitle(3, ToQString(line.title), secondTitleLines_[2]);
+    const QStringList lines = ChartTitleLines(3);
+    SetTitle(3, ToQString(line.title), lines.size() > 1 ? lines[1] : QString());
     const QString pd = ToQString(Context().project.inputs.designProbabilityText);
     QTableWidget& inspection = *tables_[2];
     for (int row = 0; row < inspection.rowCount(); ++row) {
@@ -434,10 +449,7 @@ void ResultChartsWindow::RedrawDesignProbabilityLine(const DesignProbabilityLine
 
 void ResultChartsWindow::WriteTitles() {
     const Project& project = Context().project;
-    if (project.run.computedYears.empty() && tables_[0]->rowCount() == 0 &&
-        firstTitleLines_[0].isEmpty()) {
-        return;
-    }
+    if (project.run.computedYears.empty() && tables_[0]->rowCount() == 0) return;
     const ResultChartTitles titles = ComposeResultChartTitles(project);
     SetTitle(1, ToQString(titles.eventCharts[0]), ToQString(titles.eventCharts[1]));
     SetTitle(2, ToQString(titles.eventCharts[0]), ToQString(titles.eventCharts[1]));
@@ -450,10 +462,11 @@ void ResultChartsWindow::WriteTitles() {
 }
 
 void ResultChartsWindow::SetTitle(int page, const QString& first, const QString& second) {
-    const auto index = static_cast<std::size_t>(page - 1);
-    firstTitleLines_[index] = first;
-    secondTitleLines_[index] = second;
-    views_[index]->chart()->setTitle(TitleHtml(first, second));
+    static_cast<ResultChartView&>(ChartView(page)).SetTitleLines({first, second});
+}
+
+QStringList ResultChartsWindow::ChartTitleLines(int page) const {
+    return static_cast<const ResultChartView&>(ChartView(page)).TitleLines();
 }
 
 void ResultChartsWindow::FitAxes() {
@@ -484,16 +497,23 @@ void ResultChartsWindow::FitAxes() {
     barAxis.setRange(-0.5, static_cast<double>(std::max<qsizetype>(years.size(), 1)) - 0.5);
 
     double highest = 0.0;
-    const auto raise = [&highest](const QLineSeries* series) {
+    const auto raise = [&highest](const QXYSeries* series) {
         for (const QPointF& point : series->points()) highest = std::max(highest, point.y());
     };
     raise(designProbabilityLine_);
     raise(failureLine_);
-    for (const QLineSeries* series : inspectionCurves_) raise(series);
+    for (const QScatterSeries* series : inspectionCurves_) raise(series);
+    // The inspections are found where p(F) reaches Pd: the axis shows a little more than Pd, so
+    // that the crossings can be read; what rises beyond is cut off at the top.
+    const QList<QPointF> design = designProbabilityLine_->points();
+    const double pd = design.isEmpty() ? 0.0 : design.front().y();
+    double top = highest > 0.0 ? highest : 1.0;
+    if (pd > 0.0) top = std::clamp(top, pd * 1.2, pd * 2.5);
     QValueAxis& inspectionAxis = *probabilityAxes_[2];
-    inspectionAxis.setRange(0.0, highest > 0.0 ? highest : 1.0);
+    inspectionAxis.setRange(0.0, top);
     inspectionAxis.applyNiceNumbers();
     inspectionAxis.setMin(0.0);
+    inspectionAxis.setLabelFormat(top < 0.1 ? QStringLiteral("%.3f") : QStringLiteral("%.2f"));
 }
 
 // ---- captions ----

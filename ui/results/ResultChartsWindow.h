@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -13,6 +14,7 @@ class QAction;
 class QChart;
 class QChartView;
 class QLineSeries;
+class QScatterSeries;
 class QBarSet;
 class QPushButton;
 class QTabWidget;
@@ -72,6 +74,8 @@ class ResultChartsWindow : public SecondaryWindow {
 
     QChartView& ChartView(int page) const;
     QTableWidget& Table(int page) const;
+    // The lines of the chart's title as composed, before they are broken to the chart's width.
+    QStringList ChartTitleLines(int page) const;
 
   protected:
     void ArrangeCaptions() override;
@@ -105,14 +109,12 @@ class ResultChartsWindow : public SecondaryWindow {
     std::array<QTableWidget*, kPageCount> tables_{};
     std::array<QValueAxis*, kPageCount> yearAxes_{};
     std::array<QValueAxis*, kPageCount> probabilityAxes_{};
-    std::array<QString, kPageCount> firstTitleLines_;
-    std::array<QString, kPageCount> secondTitleLines_;
 
-    std::array<QLineSeries*, 3> eventLines_{};        // HistogramSeries1..3: U, D, F
-    std::array<QBarSet*, 3> eventBars_{};             // Series1..3: 1, U + D, U
-    QLineSeries* designProbabilityLine_ = nullptr;    // LineSeries2
-    QLineSeries* failureLine_ = nullptr;              // Series4
-    std::array<QLineSeries*, 9> inspectionCurves_{};  // Series5..13: inspections 2..10
+    std::array<QLineSeries*, 3> eventLines_{};           // HistogramSeries1..3: U, D, F
+    std::array<QBarSet*, 3> eventBars_{};                // Series1..3: 1, U + D, U
+    QLineSeries* designProbabilityLine_ = nullptr;       // LineSeries2
+    QLineSeries* failureLine_ = nullptr;                 // Series4
+    std::array<QScatterSeries*, 9> inspectionCurves_{};  // Series5..13: inspections 2..10
     // The Pd line was drawn again after the run with its own title.
     std::optional<DesignProbabilityLine> redrawnLine_;
 

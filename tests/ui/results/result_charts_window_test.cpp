@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QLineSeries>
+#include <QScatterSeries>
 #include <QTableWidget>
 #include <QTest>
 #include <QValueAxis>
@@ -124,7 +125,7 @@ TEST(ResultChartsWindow, ShowsEveryComputedYearInTheSeriesOfItsThreeCharts) {
     for (int inspection = 2; inspection <= 10; ++inspection) {
         SCOPED_TRACE(inspection);
         const std::string name = "Series" + std::to_string(inspection + 3);
-        const QLineSeries& curve = FindSeries<QLineSeries>(window, 3, name.c_str());
+        const QScatterSeries& curve = FindSeries<QScatterSeries>(window, 3, name.c_str());
         const std::vector<InspectionChartPoint>& expected = f.project.inspections.Curve(inspection);
         ASSERT_EQ(curve.count(), static_cast<qsizetype>(expected.size()));
         for (std::size_t index = 0; index < expected.size(); ++index) {
@@ -177,7 +178,7 @@ TEST(ResultChartsWindow, TitlesAndAxesSpeakTheLanguageOfTheMoment) {
     Fixture f;
     ResultChartsWindow window(f.context);
     window.ShowResults();
-    const auto title = [&window](int page) { return window.ChartView(page).chart()->title(); };
+    const auto title = [&window](int page) { return window.ChartTitleLines(page).join('\n'); };
     const auto bottomAxis = [&window](int page) {
         return window.ChartView(page).chart()->axes(Qt::Horizontal).front()->titleText();
     };
@@ -193,8 +194,11 @@ TEST(ResultChartsWindow, TitlesAndAxesSpeakTheLanguageOfTheMoment) {
     EXPECT_NE(czech.eventCharts[0], english.eventCharts[0]);
     EXPECT_TRUE(title(2).startsWith(QString::fromStdString(czech.eventCharts[0])))
         << title(2).toStdString();
-    EXPECT_TRUE(
-        title(3).contains(QString::fromStdString(czech.inspectionChart[1]).toHtmlEscaped()));
+    EXPECT_TRUE(title(3).endsWith(QString::fromStdString(czech.inspectionChart[1])));
+    // The chart breaks the long lines between words to its width and shows them all.
+    const QString shown = window.ChartView(1).chart()->title();
+    EXPECT_TRUE(shown.contains("<br>"));
+    EXPECT_TRUE(shown.contains("1,...,80)")) << shown.toStdString();
     EXPECT_EQ(bottomAxis(3), "R o k");
     EXPECT_EQ(window.ChartView(1).chart()->axes(Qt::Vertical).front()->titleText(),
               QString::fromUtf8("Pravděpodobnost  p"));
@@ -217,8 +221,7 @@ TEST(ResultChartsWindow, ThePdLineIsDrawnAgainForANewDesignProbability) {
     ASSERT_EQ(pd.count(), static_cast<qsizetype>(line.points.size()));
     EXPECT_EQ(pd.count(), 81);
     EXPECT_EQ(pd.at(10).y(), 0.05);
-    EXPECT_TRUE(
-        window.ChartView(3).chart()->title().startsWith(QString::fromStdString(line.title)));
+    EXPECT_EQ(window.ChartTitleLines(3).front(), QString::fromStdString(line.title));
     EXPECT_TRUE(line.title.find("0.05") != std::string::npos);
     EXPECT_EQ(window.Table(3).item(3, 2)->text(), "0.05");
 }
