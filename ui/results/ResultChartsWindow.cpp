@@ -18,6 +18,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
@@ -100,13 +101,13 @@ ResultChartsWindow::ResultChartsWindow(WindowContext& context, QWidget* parent)
 
 void ResultChartsWindow::BuildControls() {
     auto* layout = new QVBoxLayout(this);
-    auto* tools = new QHBoxLayout;
+    tools_ = new QHBoxLayout;
     close_ = new QPushButton(QStringLiteral("&Exit"), this);
     close_->setObjectName(QStringLiteral("BKonec"));
     close_->setAutoDefault(false);
-    tools->addWidget(close_);
-    tools->addStretch(1);
-    layout->addLayout(tools);
+    tools_->addWidget(close_);
+    tools_->addSpacing(12);
+    layout->addLayout(tools_);
     connect(close_, &QPushButton::clicked, this, &QWidget::close);
 
     pages_ = new QTabWidget(this);
@@ -284,6 +285,14 @@ void ResultChartsWindow::BuildActions() {
         views_[index]->addActions({copyChart_, saveChartPng_, saveChartSvg_});
         tables_[index]->addActions({copyTable_, saveTableCsv_});
     }
+    // The tool panel offers them too, for the page in front.
+    for (QAction* action : {copyChart_, saveChartPng_, saveChartSvg_, copyTable_, saveTableCsv_}) {
+        auto* button = new QToolButton(this);
+        button->setDefaultAction(action);
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        tools_->addWidget(button);
+    }
+    tools_->addStretch(1);
 }
 
 // ---- pages ----
@@ -583,11 +592,23 @@ std::optional<std::filesystem::path> ResultChartsWindow::ChooseSaveFile(const ch
                                                                         const char* extension) {
     const QString filter = ToQString(Caption(CaptionWindow::ResultCharts, filterName,
                                              Context().project.language, CaptionPart::Message));
+    // Charts and tables go where the program puts its graphs and prints, named after the project.
+    const WorkingFolders& folders = Context().project.folders;
+    std::error_code error;
+    const std::filesystem::path folder =
+        std::filesystem::is_directory(folders.graphsAndPrints, error) ? folders.graphsAndPrints
+                                                                      : folders.data;
+    QString name = proposed;
+    if (!folders.currentProjectFileName.empty()) {
+        name = ToQString(std::filesystem::path(folders.currentProjectFileName).stem().string()) +
+               QLatin1Char('_') + proposed;
+    }
     std::optional<std::filesystem::path> path;
     if (chooseFile_) {
-        path = chooseFile_(filter, proposed);
+        path = chooseFile_(filter, name);
     } else {
-        const QString chosen = QFileDialog::getSaveFileName(this, windowTitle(), proposed, filter);
+        const QString start = ToQString((folder / ToStdString(name)).string());
+        const QString chosen = QFileDialog::getSaveFileName(this, windowTitle(), start, filter);
         if (!chosen.isEmpty()) path = std::filesystem::path(ToStdString(chosen));
     }
     if (path && !path->has_extension()) path->replace_extension(extension);

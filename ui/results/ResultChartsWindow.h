@@ -13,6 +13,7 @@
 class QAction;
 class QChart;
 class QChartView;
+class QHBoxLayout;
 class QLineSeries;
 class QScatterSeries;
 class QBarSet;
@@ -105,6 +106,7 @@ class ResultChartsWindow : public SecondaryWindow {
 
     QTabWidget* pages_ = nullptr;
     QPushButton* close_ = nullptr;
+    QHBoxLayout* tools_ = nullptr;  // the tool panel above the pages
     std::array<QChartView*, kPageCount> views_{};
     std::array<QTableWidget*, kPageCount> tables_{};
     std::array<QValueAxis*, kPageCount> yearAxes_{};

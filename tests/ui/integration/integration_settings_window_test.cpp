@@ -246,5 +246,17 @@ TEST(IntegrationSettingsWindow, CaptionsFollowTheLanguageAndTheMethodKeepsItsPla
     EXPECT_EQ(label->text(), "Parametr &n");
 }
 
+TEST(IntegrationSettingsWindow, AParameterFromTheFileThatIsNoNumberIsReportedAtCreation) {
+    Fixture f;
+    f.settings.WriteText(kPositionSection, "Nastaveni*Form9.EdN", "1q");
+    ASSERT_TRUE(f.settings.Save());
+    IntegrationSettingsWindow window(f.context);
+    ASSERT_EQ(f.port.Messages().size(), 1u);
+    EXPECT_EQ(f.port.Messages()[0].type, DialogType::Error);
+    EXPECT_NE(f.port.Messages()[0].text.find("1q"), std::string::npos);
+    EXPECT_EQ(window.findChild<QLineEdit*>("EdN")->text(), "1q");
+    EXPECT_EQ(f.project.integration.rombergLevels, 10);
+}
+
 }  // namespace
 }  // namespace ferrolyt::ui

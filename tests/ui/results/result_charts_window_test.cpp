@@ -3,6 +3,7 @@
 // tables.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QBarSeries>
 #include <QBarSet>
@@ -326,6 +327,53 @@ TEST(ResultChartsWindow, OpensOnTheAskedPageAndKeepsItsPlace) {
     const SettingsFile file(f.settings.Path());
     EXPECT_EQ(file.ReadInteger(kPositionSection, "GrafVysl-Form7.width", -1), 1000);
     EXPECT_EQ(file.ReadInteger(kPositionSection, "GrafVysl-Form7.height", -1), 500);
+}
+
+}  // namespace
+}  // namespace ferrolyt::ui
+
+namespace ferrolyt::ui {
+namespace {
+
+TEST(ResultChartsWindow, TheContextMenuSavesTheChartItWasOpenedOnWhereThePersonChose) {
+    Fixture f;
+    ResultChartsWindow window(f.context);
+    window.ShowResults();
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QStringList proposals;
+    const auto chosen = f.folder.Path() / "bars";
+    window.SetSaveFileChooser([&](const QString& filter, const QString& proposed) {
+        proposals << filter << proposed;
+        return std::optional<std::filesystem::path>(chosen);
+    });
+    window.ShowPage(2);
+    window.ChartView(2).setFocus();
+    window.findChild<QAction*>("ActionSaveChartSvg")->trigger();
+    EXPECT_EQ(proposals, QStringList({"SVG image (*.svg)", "Chart2.svg"}));
+    EXPECT_TRUE(std::filesystem::exists(f.folder.Path() / "bars.svg"));
+
+    // A person who cancels gets nothing written and no message.
+    auto& port = static_cast<testing::ScriptedUserPort&>(f.project.Port());
+    const std::size_t before = port.Messages().size();
+    window.SetSaveFileChooser(
+        [](const QString&, const QString&) { return std::optional<std::filesystem::path>(); });
+    window.Table(2).setFocus();
+    window.findChild<QAction*>("ActionSaveGridCsv")->trigger();
+    EXPECT_EQ(port.Messages().size(), before);
+}
+
+TEST(ResultChartsWindow, WithoutADesignProbabilityTheInspectionChartStaysEmpty) {
+    Fixture f;
+    const double kept = f.project.run.designProbability;
+    f.project.run.designProbability = 0.0;
+    ResultChartsWindow window(f.context);
+    window.ShowResults();
+    f.project.run.designProbability = kept;
+    EXPECT_EQ(FindSeries<QLineSeries>(window, 3, "LineSeries2").count(), 0);
+    EXPECT_EQ(FindSeries<QLineSeries>(window, 3, "Series4").count(), 0);
+    EXPECT_EQ(FindSeries<QLineSeries>(window, 1, "HistogramSeries3").count(), 81);
 }
 
 }  // namespace
