@@ -45,7 +45,7 @@ TEST(WindowCaptions, SampleInBothLanguages) {
         {CaptionWindow::RawData, "Label1", Text, 0, 0, "Název souboru", "Data file name"},
         {CaptionWindow::CharacteristicsTable, "CBTypVyberu", Item, 7, 0, "Variační koeficient [%]",
          "Variation [%]"},
-        {CaptionWindow::ResultCharts, "TabSheet3", Text, 0, 0, "Graf3", "Graph"},
+        {CaptionWindow::ResultCharts, "TabSheet3", Text, 0, 0, "Graf3", "Graph3"},
         {CaptionWindow::IntegrationSettings, "CBMetoda", Item, 4, 0, "Gaussova kvadratura",
          "Gaussian quadrature"},
         {CaptionWindow::SettingsListing, "", Text, 0, 0, "  Ferrolyt :      Výpis INI-souboru",

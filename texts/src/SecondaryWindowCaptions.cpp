@@ -111,8 +111,24 @@ constexpr CaptionEntry kResultCharts[] = {
      "Ferrolyt : Probability Charts U, D, F"},
     {"TabSheet1", Text, 0, 0, "Graf1", "Graph1"},
     {"TabSheet2", Text, 0, 0, "Graf2", "Graph2"},
-    {"TabSheet3", Text, 0, 0, "Graf3", "Graph"},
+    {"TabSheet3", Text, 0, 0, "Graf3", "Graph3"},
     {"StringGrid2", Cell, 0, 0, {}, {}, 259},
+    {"BKonec", Text, 0, 0, "&Konec", "&Exit"},
+    {"BKonec", Hint, 0, 0, "Konec | Zavře okno grafů", "Exit | Closes the window of charts"},
+    {"Chart1.LeftAxis", Text, 0, 0, "Pravděpodobnost  p", "Probability  p"},
+    {"Chart1.BottomAxis", Text, 0, 0, {}, {}, 258},
+    {"Chart2.LeftAxis", Text, 0, 0, "Pravděpodobnost  p", "Probability  p"},
+    {"Chart2.BottomAxis", Text, 0, 0, {}, {}, 258},
+    {"Chart3.LeftAxis", Text, 0, 0, "Pravděpodobnost  p", "Probability  p"},
+    {"Chart3.BottomAxis", Text, 0, 0, {}, {}, 258},
+    {"ActionCopyChart", Text, 0, 0, "&Kopírovat graf", "&Copy chart"},
+    {"ActionSaveChartPng", Text, 0, 0, "Uložit graf jako &PNG...", "Save chart as &PNG..."},
+    {"ActionSaveChartSvg", Text, 0, 0, "Uložit graf jako &SVG...", "Save chart as &SVG..."},
+    {"ActionCopyGrid", Text, 0, 0, "&Kopírovat tabulku", "&Copy table"},
+    {"ActionSaveGridCsv", Text, 0, 0, "Uložit tabulku jako &CSV...", "Save table as &CSV..."},
+    {"PngFiles", Message, 0, 0, "Obrázek PNG (*.png)", "PNG image (*.png)"},
+    {"SvgFiles", Message, 0, 0, "Obrázek SVG (*.svg)", "SVG image (*.svg)"},
+    {"CsvFiles", Message, 0, 0, "Tabulka CSV (*.csv)", "CSV table (*.csv)"},
 };
 
 constexpr CaptionEntry kIntegrationSettings[] = {
@@ -129,6 +145,14 @@ constexpr CaptionEntry kIntegrationSettings[] = {
     {"CBMetoda", Item, 2, 0, "Rombergova metoda", "Romberg's method"},
     {"CBMetoda", Item, 3, 0, "Adaptivní integrace", "Adaptive integration"},
     {"CBMetoda", Item, 4, 0, "Gaussova kvadratura", "Gaussian quadrature"},
+    {"ChBRefined", Text, 0, 0, "&Zpřesněný výpočet", "&Refined computation"},
+    {"ChBRefined", Hint, 0, 0,
+     "Zpřesněný výpočet | Každý interval vstupů počítán v jeho hodnotě místo histogramové "
+     "aritmetiky",
+     "Refined computation | Each input interval computed at its value instead of the histogram "
+     "arithmetic"},
+    {"BKonec", Hint, 0, 0, "Konec | Uloží nastavení a zavře okno",
+     "Exit | Keeps the settings and closes the window"},
 };
 
 constexpr CaptionEntry kSettingsListing[] = {
