@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -28,6 +29,7 @@ const QColor kMarkedRowColour(0xFF, 0xCB, 0xB3);
 QTableWidget* MakeGrid(const char* name, int rows, int columns, QWidget* parent) {
     auto* grid = new QTableWidget(rows, columns, parent);
     grid->setObjectName(name);
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
     grid->horizontalHeader()->hide();
     grid->verticalHeader()->hide();
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -75,14 +77,19 @@ void CharacteristicsTableWindow::BuildControls() {
 
     rawDataRow_ = MakeGrid("SGCharPD", 2, kGridColumns, this);
     rawDataRow_->setSelectionMode(QAbstractItemView::NoSelection);
+    // It scrolls sideways with the grid of types below, whose columns it shares.
+    rawDataRow_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rawDataRow_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     rawDataRow_->setFixedHeight(FitGridHeight(*rawDataRow_));
     layout->addWidget(rawDataRow_);
 
     auto* middle = new QHBoxLayout;
     dataStatistics_ = MakeGrid("SGCharPDZ", 2, 3, this);
     dataStatistics_->setSelectionMode(QAbstractItemView::NoSelection);
+    dataStatistics_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    dataStatistics_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     dataStatistics_->setFixedHeight(FitGridHeight(*dataStatistics_));
-    middle->addWidget(dataStatistics_, 1);
+    middle->addWidget(dataStatistics_);
     auto* sortLabel = new QLabel(this);
     sortLabel->setObjectName("Label1");
     sortKey_ = new QComboBox(this);
@@ -135,6 +142,8 @@ void CharacteristicsTableWindow::BuildControls() {
     connect(types_, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
         if (!filling_ && row >= 1) RowChosen(row);
     });
+    connect(types_->horizontalScrollBar(), &QScrollBar::valueChanged,
+            rawDataRow_->horizontalScrollBar(), &QScrollBar::setValue);
     connect(removal_, &QCheckBox::toggled, this, [this](bool on) { RemovalChecked(on); });
     connect(close_, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -181,6 +190,10 @@ void CharacteristicsTableWindow::FillGrids() {
         rawDataRow_->setColumnWidth(column, width);
     }
     dataStatistics_->resizeColumnsToContents();
+    int statisticsWidth = 2 * dataStatistics_->frameWidth();
+    for (int column = 0; column < 3; ++column)
+        statisticsWidth += dataStatistics_->columnWidth(column);
+    dataStatistics_->setFixedWidth(statisticsWidth);
     reference_->setVisible(view_.SelectorShown());
     reference_->setEditText(ToQString(view_.SelectorText()));
     {

@@ -58,7 +58,7 @@ void FitGridToContents(QTableWidget& grid) {
     int height = 2 * grid.frameWidth();
     for (int row = 0; row < grid.rowCount(); ++row) height += grid.rowHeight(row);
     grid.setFixedHeight(height);
-    grid.setMinimumWidth(width);
+    grid.setFixedWidth(width);
 }
 
 }  // namespace ferrolyt::ui

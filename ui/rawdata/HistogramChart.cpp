@@ -4,6 +4,7 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
+#include <QFontMetrics>
 #include <QGraphicsSimpleTextItem>
 #include <QLineSeries>
 #include <QValueAxis>
@@ -12,8 +13,10 @@
 namespace ferrolyt::ui {
 namespace {
 
-// Room a bottom-axis label needs on screen before the next one may follow.
-constexpr int kPixelsPerAxisLabel = 70;
+// Blank room between two labels of the bottom axis, in pixels.
+constexpr int kAxisLabelGap = 14;
+// Room above the highest bar for the marks standing on it, as a share of its height.
+constexpr double kMarkHeadroom = 0.45;
 
 }  // namespace
 
@@ -59,12 +62,18 @@ void HistogramChart::SetBars(const std::vector<double>& heights, const QStringLi
     bars_->setColor(colour);
     // Outlines would swallow narrow bars.
     bars_->setBorderColor(heights.size() > 64 ? colour : colour.darker(150));
-    const double top = heights.empty() ? 1.0 : *std::max_element(heights.begin(), heights.end());
-    leftAxis_->setRange(0.0, top > 0 ? top * 1.08 : 1.0);
+    ScaleLeftAxis();
     bottomAxis_->setRange(-0.5, std::max<double>(0.5, static_cast<double>(heights.size()) - 0.5));
     PlaceAxisLabels();
     markTexts_.clear();
+    ScaleLeftAxis();
     PlaceMarks();
+}
+
+void HistogramChart::ScaleLeftAxis() {
+    const double top = heights_.empty() ? 1.0 : *std::max_element(heights_.begin(), heights_.end());
+    const double headroom = markTexts_.isEmpty() ? 0.08 : kMarkHeadroom;
+    leftAxis_->setRange(0.0, top > 0 ? top * (1.0 + headroom) : 1.0);
 }
 
 void HistogramChart::PlaceAxisLabels() {
@@ -72,10 +81,13 @@ void HistogramChart::PlaceAxisLabels() {
     const int count = static_cast<int>(labels_.size());
     if (count == 0) return;
     bottomAxis_->setStartValue(-0.5);
-    const int room =
-        std::max(2, static_cast<int>(chart()->plotArea().width() > 0 ? chart()->plotArea().width()
-                                                                     : width() - 80) /
-                        kPixelsPerAxisLabel);
+    const QFontMetrics metrics(bottomAxis_->labelsFont());
+    int widest = 0;
+    for (const QString& label : labels_)
+        widest = std::max(widest, metrics.horizontalAdvance(label));
+    const double plotWidth =
+        chart()->plotArea().width() > 0 ? chart()->plotArea().width() : width() - 80.0;
+    const int room = std::max(2, static_cast<int>(plotWidth) / (widest + kAxisLabelGap));
     const int step = std::max(1, (count + room - 1) / room);
     for (int i = 0; i < count; i += step) bottomAxis_->append(labels_[i], i);
 }
@@ -85,7 +97,9 @@ QStringList HistogramChart::AxisLabels() const {
 }
 
 void HistogramChart::SetTitleLines(const QString& line1, const QString& line2) {
-    chart()->setTitle(line2.isEmpty() ? line1 : line1 + "\n" + line2);
+    // The title is rich text: a line break is a tag there.
+    chart()->setTitle(line2.isEmpty() ? line1.toHtmlEscaped()
+                                      : line1.toHtmlEscaped() + "<br>" + line2.toHtmlEscaped());
 }
 
 QString HistogramChart::TitleText() const {
@@ -108,6 +122,7 @@ QString HistogramChart::LeftAxisTitle() const {
 void HistogramChart::SetMarks(const QStringList& texts, int angle) {
     markTexts_ = texts;
     markAngle_ = angle;
+    ScaleLeftAxis();
     PlaceMarks();
 }
 

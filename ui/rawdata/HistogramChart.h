@@ -47,6 +47,7 @@ class HistogramChart : public QChartView {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    void ScaleLeftAxis();
     void PlaceAxisLabels();
     void PlaceMarks();
 

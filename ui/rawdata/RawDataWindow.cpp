@@ -92,6 +92,7 @@ RawDataWindow::RawDataWindow(WindowContext& context, QWidget* parent)
     const RawDataWindowSettings settings = ReadRawDataWindowSettings(context.settings);
     fit_.TakeOverEpsilonText(settings.epsilonText);
     session_.TakeOverIntervalCount(settings.intervalCountText);
+    axisChoice_->setCurrentIndex(labelMode_ == BarLabelMode::Value ? 1 : 0);
     ResetWindow();
     Initialise();
 }
@@ -195,6 +196,10 @@ bool RawDataWindow::ApplySpecialCaption(const CaptionEntry& entry, const QString
 }
 
 void RawDataWindow::ArrangeCaptions() {
+    for (QTableWidget* grid :
+         {statistics_, tightness_, classValues_, histogramStats_, editorPosition_}) {
+        FitGridToContents(*grid);
+    }
     // The chart title, the axis title and the class table's total row are in the language of the
     // drawing.
     if (session_.HistogramShown() && !chart_->isHidden()) DrawShownHistogram();

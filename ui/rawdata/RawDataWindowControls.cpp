@@ -29,7 +29,7 @@
 namespace ferrolyt::ui {
 namespace {
 
-constexpr int kDataColumnWidth = 330;
+constexpr int kDataColumnWidth = 300;
 constexpr int kMarkItems = 5;  // "P(x)", "x", "x & P(x)", "INT ... x", "INT & P(x)"
 
 template <typename Control>
@@ -60,7 +60,7 @@ void RawDataWindow::BuildControls() {
     classTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     classTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
     classTable_->verticalHeader()->setDefaultSectionSize(classTable_->fontMetrics().height() + 4);
-    classTable_->setMinimumWidth(250);
+    classTable_->setMinimumWidth(230);
     right->addWidget(classTable_);
     right->addWidget(BuildEditorGroup());
     body->addLayout(right);
@@ -179,7 +179,8 @@ QWidget* RawDataWindow::BuildDataColumn() {
 QWidget* RawDataWindow::BuildChartGroup() {
     chartGroup_ = Named(new QGroupBox(this), "GroupBox4");
     auto* layout = new QVBoxLayout(chartGroup_);
-    auto* options = new QHBoxLayout;
+    // Two rows, so that the captions of both languages fit over a narrow chart.
+    auto* options = new QGridLayout;
     markContent_ = Named(new QComboBox(chartGroup_), "CBMarks");
     for (int item = 0; item < kMarkItems; ++item) markContent_->addItem(QString());
     markAngle_ = Named(new QSpinBox(chartGroup_), "SpinEdAngle");
@@ -189,18 +190,20 @@ QWidget* RawDataWindow::BuildChartGroup() {
     angleLabel1_ = BuddyLabel("Label3", markAngle_, chartGroup_);
     angleLabel2_ = Named(new QLabel(chartGroup_), "Label2");
     angleLabels->setSpacing(0);
+    angleLabel1_->setAlignment(Qt::AlignRight);
+    angleLabel2_->setAlignment(Qt::AlignRight);
     angleLabels->addWidget(angleLabel1_);
     angleLabels->addWidget(angleLabel2_);
     marksShown_ = Named(new QCheckBox(chartGroup_), "CheckBox1");
     axisChoice_ = Named(new QComboBox(chartGroup_), "CBValInd");
     axisChoice_->addItem(QString());
     axisChoice_->addItem(QString());
-    options->addWidget(markContent_);
-    options->addLayout(angleLabels);
-    options->addWidget(markAngle_);
-    options->addWidget(marksShown_);
-    options->addStretch();
-    options->addWidget(axisChoice_);
+    options->addWidget(markContent_, 0, 0);
+    options->addWidget(marksShown_, 0, 1);
+    options->addWidget(axisChoice_, 0, 3);
+    options->addLayout(angleLabels, 1, 0, Qt::AlignRight);
+    options->addWidget(markAngle_, 1, 1, Qt::AlignLeft);
+    options->setColumnStretch(2, 1);
     layout->addLayout(options);
 
     chart_ = Named(new HistogramChart(chartGroup_), "Chart1L");
