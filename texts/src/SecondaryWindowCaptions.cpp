@@ -92,6 +92,11 @@ constexpr CaptionEntry kRawData[] = {
     {"StringGrid5", Cell, 0, 1, "index", "index"},
     {"BSave", Text, 0, 0, "&Save  ", "&Save  "},
     {"Bcancel", Text, 0, 0, "C&ancel", "C&ancel"},
+    {"TabHistogram", Text, 0, 0, "&Histogram", "&Histogram"},
+    {"TabQuantiles", Text, 0, 0, "Graf &Q-Q", "&Q-Q plot"},
+    {"QuantilePlot.BottomAxis", Text, 0, 0, "Kvantily zobrazeného histogramu",
+     "Quantiles of the shown histogram"},
+    {"QuantilePlot.LeftAxis", Text, 0, 0, "Naměřené hodnoty", "Measured values"},
 };
 
 constexpr CaptionEntry kCharacteristicsTable[] = {

@@ -18,6 +18,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTime>
@@ -25,6 +26,7 @@
 
 #include "model/Project.h"
 #include "rawdata/NonParametricHistogram.h"
+#include "rawdata/QuantilePlot.h"
 #include "rawdata/RawDataEditor.h"
 #include "rawdata/RawDataListing.h"
 #include "settings/SettingsFile.h"
@@ -35,6 +37,7 @@
 #include "ui/rawdata/CharacteristicsTableWindow.h"
 #include "ui/rawdata/GridCells.h"
 #include "ui/rawdata/HistogramChart.h"
+#include "ui/rawdata/QuantileChart.h"
 
 namespace ferrolyt::ui {
 namespace {
@@ -191,8 +194,17 @@ bool RawDataWindow::ApplySpecialCaption(const CaptionEntry& entry, const QString
         chart_->SetAxisTitles(text, QString());
         return true;
     }
-    // The bottom axis names what its labels show, which the label mode decides at every drawing.
-    return entry.control == "Chart1.BottomAxis";
+    if (entry.control == "QuantilePlot.BottomAxis") {
+        quantileAxisTitles_[0] = text;
+    } else if (entry.control == "QuantilePlot.LeftAxis") {
+        quantileAxisTitles_[1] = text;
+    } else {
+        // The bottom axis names what its labels show, which the label mode decides at every
+        // drawing.
+        return entry.control == "Chart1.BottomAxis";
+    }
+    quantileChart_->SetAxisTitles(quantileAxisTitles_[0], quantileAxisTitles_[1]);
+    return true;
 }
 
 void RawDataWindow::ArrangeCaptions() {
@@ -245,8 +257,8 @@ void RawDataWindow::ClearShownHistogram() {
     SetGridText(*tightness_, 0, 1, QString());
     for (int row = 0; row < 4; ++row) SetGridText(*classValues_, row, 1, QString());
     for (QWidget* control : std::initializer_list<QWidget*>{
-             chart_, classValues_, classTable_, histogramStats_, markContent_, axisChoice_,
-             markAngle_, marksShown_, angleLabel1_, angleLabel2_}) {
+             chartPages_, chart_, classValues_, classTable_, histogramStats_, markContent_,
+             axisChoice_, markAngle_, marksShown_, angleLabel1_, angleLabel2_}) {
         control->hide();
     }
     fittedTypes_->clear();
@@ -471,9 +483,18 @@ void RawDataWindow::DrawShownHistogram() {
     FitGridToContents(*histogramStats_);
 
     table_->ShowTypeHistogram(heights);
+    const int quantilePage = chartPages_->indexOf(quantileChart_->parentWidget());
+    if (fitted) {
+        quantileChart_->SetPoints(
+            QuantilePlotPoints(session_.Data().values, heights, classes.Min, classes.Max));
+    } else {
+        quantileChart_->SetPoints({});
+        chartPages_->setCurrentIndex(0);
+    }
+    chartPages_->setTabEnabled(quantilePage, fitted);
     for (QWidget* control : std::initializer_list<QWidget*>{
-             chart_, classValues_, histogramStats_, markContent_, axisChoice_, markAngle_,
-             marksShown_, angleLabel1_, angleLabel2_}) {
+             chartPages_, chart_, classValues_, histogramStats_, markContent_, axisChoice_,
+             markAngle_, marksShown_, angleLabel1_, angleLabel2_}) {
         control->show();
     }
     classTable_->setVisible(!editor_->isVisible());
@@ -580,6 +601,7 @@ void RawDataWindow::ShowFitResults() {
         DrawShownHistogram();
     } else {
         chart_->hide();
+        chartPages_->hide();
     }
 }
 
@@ -597,6 +619,7 @@ void RawDataWindow::TypeChosen(int position) {
     }
     if (fit_.FittedHistogramShown()) return;  // the generation failed: the last one stays
     chart_->hide();
+    chartPages_->hide();
     SetGridText(*classValues_, 2, 1, QString());
     SetGridText(*classValues_, 3, 1, QString());
     classTable_->hide();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -24,6 +26,7 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
+class QTabWidget;
 class QTableWidget;
 class QToolButton;
 
@@ -32,6 +35,7 @@ namespace ferrolyt::ui {
 class CharacteristicsTableWindow;
 class HistogramAreaChart;
 class HistogramChart;
+class QuantileChart;
 
 // The raw-data window (`TForm4`): measured values read from a file or typed into its editor,
 // their histogram with its bounds, interval count and class layout, the fitted distributions and
@@ -136,6 +140,7 @@ class RawDataWindow : public SecondaryWindow {
     bool colourHighlighting_ = true;
     bool busy_ = false;  // a file is being read or a fit runs: the window waits for it
     ChartImageFormat chartFormat_ = ChartImageFormat::Clipboard;
+    std::array<QString, 2> quantileAxisTitles_;  // bottom, left
 
     // tool panel
     QWidget* toolPanel_ = nullptr;
@@ -169,7 +174,9 @@ class RawDataWindow : public SecondaryWindow {
     QPushButton* openTable_ = nullptr;
     // chart group
     QGroupBox* chartGroup_ = nullptr;
+    QTabWidget* chartPages_ = nullptr;  // the histogram and the quantile-quantile plot
     HistogramChart* chart_ = nullptr;
+    QuantileChart* quantileChart_ = nullptr;
     QComboBox* markContent_ = nullptr;
     QLabel* angleLabel1_ = nullptr;
     QLabel* angleLabel2_ = nullptr;

@@ -16,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -24,6 +25,7 @@
 #include "ui/rawdata/FieldKeyFilter.h"
 #include "ui/rawdata/GridCells.h"
 #include "ui/rawdata/HistogramChart.h"
+#include "ui/rawdata/QuantileChart.h"
 #include "ui/rawdata/RawDataWindow.h"
 
 namespace ferrolyt::ui {
@@ -206,9 +208,24 @@ QWidget* RawDataWindow::BuildChartGroup() {
     options->setColumnStretch(2, 1);
     layout->addLayout(options);
 
-    chart_ = Named(new HistogramChart(chartGroup_), "Chart1L");
-    chart_->setMinimumSize(360, 280);
-    layout->addWidget(chart_, 1);
+    // The histogram, and beside it on a page of its own the plot that shows by eye how well a
+    // fitted type follows the measured values.
+    chartPages_ = Named(new QTabWidget(chartGroup_), "ChartPages");
+    chartPages_->setDocumentMode(true);
+    auto* histogramPage = Named(new QWidget(chartPages_), "TabHistogram");
+    auto* histogramLayout = new QVBoxLayout(histogramPage);
+    histogramLayout->setContentsMargins(0, 0, 0, 0);
+    chart_ = Named(new HistogramChart(histogramPage), "Chart1L");
+    chart_->setMinimumSize(360, 260);
+    histogramLayout->addWidget(chart_);
+    auto* quantilePage = Named(new QWidget(chartPages_), "TabQuantiles");
+    auto* quantileLayout = new QVBoxLayout(quantilePage);
+    quantileLayout->setContentsMargins(0, 0, 0, 0);
+    quantileChart_ = Named(new QuantileChart(quantilePage), "QuantilePlot");
+    quantileLayout->addWidget(quantileChart_);
+    chartPages_->addTab(histogramPage, QStringLiteral("Histogram"));
+    chartPages_->addTab(quantilePage, QStringLiteral("Q-Q"));
+    layout->addWidget(chartPages_, 1);
 
     auto* grids = new QHBoxLayout;
     classValues_ = MakeCaptionGrid("StringGrid1", 4, 2, chartGroup_);

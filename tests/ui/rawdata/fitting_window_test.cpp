@@ -3,14 +3,17 @@
 // quantity gets when the window closes.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include "RawDataWindowFixture.h"
 #include "model/CacheMarks.h"
 #include "rawdata/FitSession.h"
 #include "ui/rawdata/CharacteristicsTableWindow.h"
 #include "ui/rawdata/HistogramChart.h"
+#include "ui/rawdata/QuantileChart.h"
 
 namespace ferrolyt::ui::testing {
 namespace {
@@ -61,6 +64,11 @@ TEST_F(FittedWindow, ParamRanksTheTypesAsTheHeadlessFitDoesAndOpensTheTable) {
     EXPECT_TRUE(f.window.Table().isVisible());
     EXPECT_FALSE(f.window.isEnabled());
     EXPECT_EQ(Types()->item(1, 1)->text(), ToQString(expected[0]));
+
+    // The quantile plot holds the measured values against the chosen type.
+    auto* pages = f.window.findChild<QTabWidget*>("ChartPages");
+    EXPECT_TRUE(pages->isTabEnabled(1));
+    EXPECT_EQ(f.window.findChild<QuantileChart*>("QuantilePlot")->PointCount(), 400);
 }
 
 TEST_F(FittedWindow, TheTableSortsByEveryKey) {
@@ -119,6 +127,29 @@ TEST_F(FittedWindow, AChosenRowBecomesTheInputOfTheQuantity) {
     ASSERT_EQ(stored.N, shown.N);
     for (int i = 1; i <= stored.N; ++i) EXPECT_EQ(stored.p[i], shown.p[i]) << i;
     EXPECT_NE(stored.Total, 2000.0);  // the generator's count scale, not the data's
+}
+
+TEST_F(FittedWindow, MarkedRowsAreRemovedFromTheTableAndTheList) {
+    auto* removal = f.window.Table().findChild<QCheckBox*>("ChBVymazRadkuTab");
+    if (!removal->isVisibleTo(&f.window.Table())) GTEST_SKIP() << "the sample marks no row";
+    int kept = 0;
+    while (kept < 23 && Types()->item(kept + 1, 1)->background() == QBrush()) ++kept;
+    removal->click();
+    EXPECT_EQ(f.Find<QComboBox>("CBTypPara")->count(), kept);
+    EXPECT_TRUE(Types()->item(kept + 1, 2)->text().isEmpty());
+    EXPECT_FALSE(removal->isVisibleTo(&f.window.Table()));
+}
+
+TEST_F(FittedWindow, TheTableFollowsTheLanguage) {
+    QTableWidget* raw = f.window.Table().findChild<QTableWidget*>("SGCharPD");
+    EXPECT_EQ(Types()->item(0, 1)->text(), " Type");
+    f.project.SetLanguage(true);
+    EXPECT_EQ(Types()->item(0, 1)->text(), " Typ");
+    EXPECT_EQ(raw->item(0, 2)->text(), QString::fromUtf8(" Těsnost"));
+    EXPECT_EQ(
+        f.window.Table().windowTitle(),
+        QString::fromUtf8("  Ferrolyt : Tabulka vhodných histogramů s parametrickým rozdělením "
+                          "pravděpodobnosti"));
 }
 
 TEST_F(FittedWindow, EditingAFieldTakesTheFittedResultsAway) {

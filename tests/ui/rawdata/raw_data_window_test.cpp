@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QUrl>
 
 #include "RawDataWindowFixture.h"
@@ -63,6 +64,8 @@ TEST(RawDataWindow, OpeningAFileFillsTheSortedListTheStatisticsAndTheHistogram) 
     EXPECT_FALSE(f.Cell("StringGrid1", 2, 1).isEmpty());  // the median
     EXPECT_TRUE(f.Find<QPushButton>("BChar")->isEnabled());
     EXPECT_TRUE(f.Find<QLineEdit>("EdPocetIntervalu")->isEnabled());
+    // The quantile plot waits for a fitted type.
+    EXPECT_FALSE(f.Find<QTabWidget>("ChartPages")->isTabEnabled(1));
 }
 
 struct RefusedFile {
@@ -178,6 +181,49 @@ TEST(RawDataWindow, PureDiscreteMovesTheEndClassesOntoTheBounds) {
     EXPECT_EQ(f.Cell("StringGrid1", 0, 1), f.Find<QLineEdit>("EdMin")->text());
     EXPECT_EQ(f.Cell("StringGrid1", 1, 1), f.Find<QLineEdit>("EdMax")->text());
     EXPECT_EQ(f.window.Fit().Epsilon(), before);
+}
+
+TEST(RawDataWindow, GridsExplainThemselvesAndCharSummarisesTheHistogram) {
+    WindowFixture f;
+    f.window.show();
+    ASSERT_TRUE(f.window.OpenDataFile(f.Sample("crack.txt", WeibullSample(500))));
+    const struct {
+        const char* grid;
+        int message;
+        int title;
+    } helps[] = {{"StringGrid3", 215, 1}, {"StringGrid1", 214, 1}, {"StringGrid6", 160, 79}};
+    for (const auto& help : helps) {
+        QTableWidget* grid = f.Find<QTableWidget>(help.grid);
+        const QRect cell = grid->visualItemRect(grid->item(0, 1));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        ASSERT_FALSE(f.port.Messages().empty()) << help.grid;
+        EXPECT_EQ(f.port.Messages().back().text, f.project.Text(help.message)) << help.grid;
+        EXPECT_EQ(f.port.Messages().back().title, f.project.Text(help.title)) << help.grid;
+        EXPECT_EQ(f.port.Messages().back().type, DialogType::Information) << help.grid;
+    }
+    QTest::mouseClick(f.Find<QPushButton>("BChar"), Qt::LeftButton);
+    const DialogMessage& summary = f.port.Messages().back();
+    EXPECT_EQ(summary.title, f.project.Text(79));
+    EXPECT_NE(summary.text.find("Number of intervals"), std::string::npos) << summary.text;
+}
+
+TEST(RawDataWindow, MarksShowWhatTheirListSaysOnlyWhenDataLabelsAreChecked) {
+    WindowFixture f;
+    f.window.show();
+    f.window.Session().TakeOverIntervalCount("3");
+    ASSERT_TRUE(f.window.OpenDataFile(f.Sample("crack.txt", WeibullSample(400))));
+    auto* chart = f.Find<HistogramChart>("Chart1L");
+    f.Find<QComboBox>("CBMarks")->setCurrentIndex(2);  // "x & P(x)"
+    EXPECT_TRUE(chart->Marks().isEmpty());
+    QTest::mouseClick(f.Find<QCheckBox>("CheckBox1"), Qt::LeftButton);
+    ASSERT_EQ(chart->Marks().size(), 3);
+    const QString value = QString::number(chart->BarHeight(0), 'E', 3).replace("E-0", "E-");
+    EXPECT_EQ(chart->Marks()[0], chart->AxisLabels()[0] + " " + value);
+    // Bounds and class values stay as they were.
+    const QString first = f.Cell("StringGrid1", 0, 1);
+    QTest::mouseClick(f.Find<QCheckBox>("CheckBox1"), Qt::LeftButton);
+    EXPECT_TRUE(chart->Marks().isEmpty());
+    EXPECT_EQ(f.Cell("StringGrid1", 0, 1), first);
 }
 
 TEST(RawDataWindow, ClosingHandsTheHistogramToTheQuantityAndKeepsItsSettings) {
