@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QTabWidget>
 #include <cstdlib>
 
 #include "RawDataWindowFixture.h"
@@ -42,6 +43,9 @@ TEST(WindowPictures, EachStageInBothLanguages) {
         QTest::mouseClick(f.Find<QPushButton>("BuParam"), Qt::LeftButton);
         f.window.findChild<QCheckBox*>("CheckBox1")->setChecked(true);
         f.window.grab().save(ToQString((out / (language + "-2-fitted.png")).string()));
+        f.window.findChild<QTabWidget*>("ChartPages")->setCurrentIndex(1);
+        f.window.grab().save(ToQString((out / (language + "-2-quantiles.png")).string()));
+        f.window.findChild<QTabWidget*>("ChartPages")->setCurrentIndex(0);
         f.window.Table().resize(1200, 600);
         f.window.Table().grab().save(ToQString((out / (language + "-3-table.png")).string()));
         f.window.Table().close();
