@@ -1,0 +1,331 @@
+// The refined computation after inspections that found no crack: the states of the structures
+// that passed them, load by load, and the events of the years after the last one.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "RefinedCycleSums.h"
+#include "RefinedJoint.h"
+#include "RefinedThresholds.h"
+#include "engine/RefinedModel.h"
+
+namespace ferrolyt {
+
+using refined::CycleCountSums;
+using refined::JointModel;
+using refined::ThresholdDistribution;
+
+namespace {
+
+// The structures of one load that passed every inspection so far, by their state X (see
+// JointModel) in the year of the last inspection. Before the first inspection they are the
+// initial states themselves, one point per a0; after it they lie on a grid of the annual counts'
+// lattice step, so that every later year only shifts them by whole steps and passing an
+// inspection needs no rounding. Structures so far below every level that they reach none of them
+// before the last year are only counted ("settled").
+struct LoadStates {
+    // Points (before the first inspection) or the grid base + k·step.
+    std::vector<double> points;
+    double base = 0.0;
+    std::vector<double> mass;  // of each point or grid node
+    bool onGrid = false;
+    double settled = 0.0;
+
+    double Position(std::size_t k, double step) const {
+        return onGrid ? base + static_cast<double>(k) * step : points[k];
+    }
+    double Total() const {
+        double total = settled;
+        for (double m : mass) total += m;
+        return total;
+    }
+};
+
+// The ad of one inspection on the scale of one load: P(ψ(ad)/E > x), the probability that a
+// structure in state x passes it.
+class PassingChance {
+  public:
+    PassingChance(const JointModel& model, double effect) {
+        const std::size_t count = model.detectablePrimitive.size();
+        levels_.resize(count);
+        above_.assign(count + 1, 0.0);
+        for (std::size_t d = 0; d < count; ++d) levels_[d] = model.detectablePrimitive[d] / effect;
+        for (std::size_t d = count; d-- > 0;) {
+            above_[d] = above_[d + 1] + model.detectableWeights[d];
+        }
+    }
+    double At(double state) const {
+        const auto first = std::upper_bound(levels_.begin(), levels_.end(), state);
+        return above_[static_cast<std::size_t>(first - levels_.begin())];
+    }
+    const std::vector<double>& Levels() const { return levels_; }
+    double Highest() const { return levels_.empty() ? -HUGE_VAL : levels_.back(); }
+
+  private:
+    std::vector<double> levels_;  // ascending
+    std::vector<double> above_;   // above_[d] = Σ weights of levels d, d + 1, ...
+};
+
+}  // namespace
+
+struct RefinedInspections::Impl {
+    explicit Impl(const JointModel& joint) : model(joint), lattice(MakeLattice(joint)) {
+        const double annualLast =
+            model.annualFirst +
+            static_cast<double>(model.annualProbabilities.size() - 1) * model.annualStep;
+        highestAnnual = annualLast + model.annualStep / 2;
+        lowestAnnual = model.annualFirst - model.annualStep / 2;
+        step = model.annualStep > 0 ? model.annualStep : 0.0;
+        for (const JointModel::Load& load : model.loads) {
+            passing.emplace_back(model, load.effect);
+            LoadStates states;
+            for (std::size_t i = 0; i < model.initialPrimitive.size(); ++i) {
+                const double m = load.weight * model.initialWeights[i];
+                if (m == 0) continue;
+                states.points.push_back(model.initialPrimitive[i] / load.effect);
+                states.mass.push_back(m);
+            }
+            double lowest =
+                passing.back().Levels().empty() ? HUGE_VAL : passing.back().Levels().front();
+            double always = 0.0;
+            for (std::size_t f = 0; f < load.failureLevels.size(); ++f) {
+                if (std::isfinite(load.failureLevels[f])) {
+                    lowest = std::min(lowest, load.failureLevels[f]);
+                } else {
+                    always += load.failureWeights[f];
+                }
+            }
+            lowestLevel.push_back(lowest);
+            alwaysFailed.push_back(always);
+            states_.push_back(std::move(states));
+        }
+    }
+
+    static CycleCountSums MakeLattice(const JointModel& joint) {
+        return CycleCountSums(joint.annualFirst, joint.annualStep, joint.annualProbabilities);
+    }
+
+    // The most Nn can still grow from year `year` to the last year.
+    double GrowthLeft(int year) const { return std::max(model.lastYear - year, 0) * highestAnnual; }
+
+    bool Inspect(int year);
+    RefinedEvents Year(int year);
+    void FormThresholds();
+
+    const JointModel model;
+    CycleCountSums lattice;  // Nn over the years since the last inspection
+    double highestAnnual = 0.0;
+    double lowestAnnual = 0.0;
+    double step = 0.0;
+    std::vector<PassingChance> passing;
+    std::vector<double> lowestLevel;   // by load: the lowest level any structure can reach
+    std::vector<double> alwaysFailed;  // by load: the weight of critical sizes of zero
+    std::vector<LoadStates> states_;
+    int lastInspection = 0;
+    double passed = 1.0;
+
+    // The events of the years after the last inspection, formed on the first year asked.
+    std::optional<ThresholdDistribution> failure;
+    std::optional<ThresholdDistribution> detectable;
+    double settledFailure = 0.0;
+};
+
+namespace {
+
+// Places `mass` at `position` on the grid base + k·step by splitting it between the two nodes
+// around it, which keeps its mean; a position on a node gives it all.
+void Deposit(std::vector<double>& grid, double base, double step, double position, double mass) {
+    const double at = (position - base) / step;
+    const auto k = static_cast<std::size_t>(std::max(at, 0.0));
+    if (k + 1 >= grid.size()) {
+        grid[grid.size() - 1] += mass;
+        return;
+    }
+    const double share = std::clamp(at - static_cast<double>(k), 0.0, 1.0);
+    grid[k] += mass * (1.0 - share);
+    grid[k + 1] += mass * share;
+}
+
+}  // namespace
+
+bool RefinedInspections::Impl::Inspect(int year) {
+    if (year < lastInspection) return false;
+    lattice.MoveTo(year - lastInspection);
+    const std::vector<double>& counts = lattice.Probabilities();
+    const double countsFirst = lattice.First();
+    // below[c] = the probability of the counts before c.
+    std::vector<double> below(counts.size() + 1, 0.0);
+    for (std::size_t c = 0; c < counts.size(); ++c) below[c + 1] = below[c] + counts[c];
+    const double cut = GrowthLeft(year);
+    // A grid step of the annual lattice; with a single annual count Nn is certain and any step
+    // keeps the points where the shift puts them.
+    const double gridStep = step > 0 ? step : std::max(highestAnnual, 1.0) * 1e-3;
+
+    std::vector<LoadStates> next(states_.size());
+    double total = 0.0;
+    for (std::size_t l = 0; l < states_.size(); ++l) {
+        const LoadStates& now = states_[l];
+        LoadStates& after = next[l];
+        after.onGrid = true;
+        after.settled = now.settled;  // below every level: they pass every inspection
+        const double floor = lowestLevel[l] - cut;
+        const double top = passing[l].Highest();
+        if (now.mass.empty() || !(top > -HUGE_VAL)) {
+            total += after.Total();
+            continue;
+        }
+        const double countsLast =
+            countsFirst + static_cast<double>(counts.size() - 1) * lattice.Step();
+        double low = HUGE_VAL;
+        double high = -HUGE_VAL;
+        for (std::size_t k = 0; k < now.mass.size(); ++k) {
+            low = std::min(low, now.Position(k, gridStep));
+            high = std::max(high, now.Position(k, gridStep));
+        }
+        low += countsFirst;
+        high = std::min(high + countsLast, top);
+        if (now.onGrid) {
+            // Keep the grid's phase: the nodes move by whole lattice steps.
+            after.base = now.base + countsFirst;
+            if (floor > after.base) {
+                after.base += std::floor((floor - after.base) / gridStep) * gridStep;
+            }
+        } else {
+            after.base = std::max(low, floor);
+        }
+        const auto nodes = high >= after.base
+                               ? static_cast<std::size_t>((high - after.base) / gridStep) + 2
+                               : std::size_t{1};
+        after.mass.assign(nodes, 0.0);
+        const PassingChance& chance = passing[l];
+        if (now.onGrid) {
+            // Whole steps: node k moves to node k + c + shift with the probability of count c.
+            const auto shift = static_cast<std::ptrdiff_t>(
+                std::llround((now.base + countsFirst - after.base) / gridStep));
+            const auto countCount = static_cast<std::ptrdiff_t>(counts.size());
+            const auto nodeCount = static_cast<std::ptrdiff_t>(nodes);
+            for (std::size_t k = 0; k < now.mass.size(); ++k) {
+                const double m = now.mass[k];
+                if (m == 0) continue;
+                const std::ptrdiff_t offset = static_cast<std::ptrdiff_t>(k) + shift;
+                const std::ptrdiff_t cLow = std::clamp<std::ptrdiff_t>(-offset, 0, countCount);
+                const std::ptrdiff_t cHigh =
+                    std::clamp<std::ptrdiff_t>(nodeCount - offset, cLow, countCount);
+                after.settled += m * below[static_cast<std::size_t>(cLow)];
+                if (cHigh <= cLow) continue;
+                double* target = after.mass.data() + (offset + cLow);
+                const double* source = counts.data() + cLow;
+                for (std::ptrdiff_t c = 0; c < cHigh - cLow; ++c) target[c] += m * source[c];
+            }
+            for (std::size_t k = 0; k < nodes; ++k) {
+                if (after.mass[k] != 0) after.mass[k] *= chance.At(after.Position(k, gridStep));
+            }
+        } else {
+            for (std::size_t k = 0; k < now.mass.size(); ++k) {
+                const double m = now.mass[k];
+                if (m == 0) continue;
+                for (std::size_t c = 0; c < counts.size(); ++c) {
+                    const double position =
+                        now.points[k] + countsFirst + static_cast<double>(c) * lattice.Step();
+                    if (position < floor) {
+                        after.settled += m * counts[c];
+                        continue;
+                    }
+                    if (position >= top) break;  // found by every ad
+                    const double passes = chance.At(position);
+                    if (passes > 0) {
+                        Deposit(after.mass, after.base, gridStep, position, m * counts[c] * passes);
+                    }
+                }
+            }
+        }
+        // Drop the empty nodes at either end.
+        std::size_t first = 0;
+        while (first < after.mass.size() && after.mass[first] == 0) ++first;
+        std::size_t last = after.mass.size();
+        while (last > first && after.mass[last - 1] == 0) --last;
+        after.mass.assign(after.mass.begin() + static_cast<std::ptrdiff_t>(first),
+                          after.mass.begin() + static_cast<std::ptrdiff_t>(last));
+        after.base += static_cast<double>(first) * gridStep;
+        total += after.Total();
+    }
+    if (!(total > 0)) {
+        lattice.MoveTo(0);
+        return false;
+    }
+    states_ = std::move(next);
+    step = gridStep;
+    lastInspection = year;
+    passed = total;
+    lattice.MoveTo(0);
+    failure.reset();
+    detectable.reset();
+    return true;
+}
+
+void RefinedInspections::Impl::FormThresholds() {
+    const double highest = std::max(model.lastYear - lastInspection, 1) * highestAnnual;
+    failure.emplace(lowestAnnual, highest, model.rootStep);
+    detectable.emplace(lowestAnnual, highest, model.rootStep);
+    settledFailure = 0.0;
+    const double gridStep = step > 0 ? step : 1.0;
+    for (std::size_t l = 0; l < states_.size(); ++l) {
+        const LoadStates& states = states_[l];
+        const JointModel::Load& load = model.loads[l];
+        const std::vector<double>& levels = passing[l].Levels();
+        settledFailure += states.settled * alwaysFailed[l];
+        for (std::size_t k = 0; k < states.mass.size(); ++k) {
+            const double m = states.mass[k];
+            if (m == 0) continue;
+            const double x = states.Position(k, gridStep);
+            for (std::size_t f = 0; f < load.failureLevels.size(); ++f) {
+                failure->Add(load.failureLevels[f] - x, m * load.failureWeights[f]);
+            }
+            for (std::size_t d = 0; d < levels.size(); ++d) {
+                detectable->Add(levels[d] - x, m * model.detectableWeights[d]);
+            }
+        }
+    }
+    failure->Finish();
+    detectable->Finish();
+}
+
+RefinedEvents RefinedInspections::Impl::Year(int year) {
+    if (!failure) FormThresholds();
+    lattice.MoveTo(std::max(year - lastInspection, 0));
+    RefinedEvents events;
+    events.pF = (failure->Reached(lattice) + settledFailure) / passed;
+    events.pU = 1.0 - detectable->Reached(lattice) / passed;
+    events.pD = 1.0 - events.pU - events.pF;
+    return events;
+}
+
+namespace refined {
+
+std::unique_ptr<RefinedInspections> MakeInspections(const JointModel& model) {
+    return std::make_unique<RefinedInspections>(std::make_unique<RefinedInspections::Impl>(model));
+}
+
+}  // namespace refined
+
+RefinedInspections::RefinedInspections(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+RefinedInspections::~RefinedInspections() = default;
+
+bool RefinedInspections::Inspect(int year) {
+    return impl_->Inspect(year);
+}
+
+RefinedEvents RefinedInspections::Year(int year) {
+    return impl_->Year(year);
+}
+
+double RefinedInspections::Passing() const {
+    return impl_->passed;
+}
+
+int RefinedInspections::LastInspection() const {
+    return impl_->lastInspection;
+}
+
+}  // namespace ferrolyt
