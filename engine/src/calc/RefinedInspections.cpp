@@ -12,9 +12,10 @@
 
 namespace ferrolyt {
 
+using refined::AddScaled;
 using refined::CycleCountSums;
 using refined::JointModel;
-using refined::ThresholdDistribution;
+using refined::LatticeThresholds;
 
 namespace {
 
@@ -59,6 +60,20 @@ class PassingChance {
         const auto first = std::upper_bound(levels_.begin(), levels_.end(), state);
         return above_[static_cast<std::size_t>(first - levels_.begin())];
     }
+    // The same for positions that only rise, walking the levels once.
+    class Rising {
+      public:
+        explicit Rising(const PassingChance& chance) : chance_(chance) {}
+        double At(double state) {
+            while (next_ < chance_.levels_.size() && chance_.levels_[next_] <= state) ++next_;
+            return chance_.above_[next_];
+        }
+
+      private:
+        const PassingChance& chance_;
+        std::size_t next_ = 0;
+    };
+
     const std::vector<double>& Levels() const { return levels_; }
     double Highest() const { return levels_.empty() ? -HUGE_VAL : levels_.back(); }
 
@@ -69,6 +84,9 @@ class PassingChance {
 
 }  // namespace
 
+// The grid step of the states, in standard deviations of the annual count.
+constexpr double kGridPerSpread = 0.4;
+
 struct RefinedInspections::Impl {
     explicit Impl(const JointModel& joint) : model(joint), lattice(MakeLattice(joint)) {
         const double annualLast =
@@ -76,7 +94,20 @@ struct RefinedInspections::Impl {
             static_cast<double>(model.annualProbabilities.size() - 1) * model.annualStep;
         highestAnnual = annualLast + model.annualStep / 2;
         lowestAnnual = model.annualFirst - model.annualStep / 2;
-        step = model.annualStep > 0 ? model.annualStep : 0.0;
+        // The grid takes a whole number of lattice steps, about two fifths of the annual
+        // spread: passing an inspection then moves a state by at most a fifth of one year's
+        // spread, and only to keep its mean, where many annual intervals would make the lattice
+        // finer than anything Nn resolves and the grid needlessly long.
+        const double ratio =
+            model.annualStep > 0
+                ? std::floor(kGridPerSpread * lattice.AnnualDeviation() / model.annualStep)
+                : 1.0;
+        step = model.annualStep > 0 ? model.annualStep * std::max(ratio, 1.0) : 0.0;
+        CycleCountSums growth = MakeLattice(model);
+        for (int years = 0; years <= std::max(model.lastYear, 0); ++years) {
+            growth.MoveTo(years);
+            highestGrowth.push_back(growth.Highest());
+        }
         for (const JointModel::Load& load : model.loads) {
             passing.emplace_back(model, load.effect);
             LoadStates states;
@@ -107,7 +138,11 @@ struct RefinedInspections::Impl {
     }
 
     // The most Nn can still grow from year `year` to the last year.
-    double GrowthLeft(int year) const { return std::max(model.lastYear - year, 0) * highestAnnual; }
+    // The most Nn can still grow from year `year` to the last year (beyond its negligible tail).
+    double GrowthLeft(int year) const {
+        const int years = std::clamp(model.lastYear - year, 0, model.lastYear);
+        return highestGrowth[static_cast<std::size_t>(years)];
+    }
 
     bool Inspect(int year);
     RefinedEvents Year(int year);
@@ -116,6 +151,7 @@ struct RefinedInspections::Impl {
     const JointModel model;
     CycleCountSums lattice;  // Nn over the years since the last inspection
     double highestAnnual = 0.0;
+    std::vector<double> highestGrowth;  // by years: the highest Nn of that many years
     double lowestAnnual = 0.0;
     double step = 0.0;
     std::vector<PassingChance> passing;
@@ -126,8 +162,8 @@ struct RefinedInspections::Impl {
     double passed = 1.0;
 
     // The events of the years after the last inspection, formed on the first year asked.
-    std::optional<ThresholdDistribution> failure;
-    std::optional<ThresholdDistribution> detectable;
+    std::optional<LatticeThresholds> failure;
+    std::optional<LatticeThresholds> detectable;
     double settledFailure = 0.0;
 };
 
@@ -154,13 +190,25 @@ bool RefinedInspections::Impl::Inspect(int year) {
     lattice.MoveTo(year - lastInspection);
     const std::vector<double>& counts = lattice.Probabilities();
     const double countsFirst = lattice.First();
-    // below[c] = the probability of the counts before c.
-    std::vector<double> below(counts.size() + 1, 0.0);
-    for (std::size_t c = 0; c < counts.size(); ++c) below[c + 1] = below[c] + counts[c];
     const double cut = GrowthLeft(year);
-    // A grid step of the annual lattice; with a single annual count Nn is certain and any step
+    // A grid step of whole lattice steps; with a single annual count Nn is certain and any step
     // keeps the points where the shift puts them.
     const double gridStep = step > 0 ? step : std::max(highestAnnual, 1.0) * 1e-3;
+    // The counts on the grid, each split between the two grid steps around it.
+    std::vector<double> kernel;
+    if (counts.size() > 1 && gridStep > lattice.Step() * 1.5) {
+        const double perStep = lattice.Step() / gridStep;
+        kernel.assign(static_cast<std::size_t>(static_cast<double>(counts.size()) * perStep) + 2,
+                      0.0);
+        for (std::size_t c = 0; c < counts.size(); ++c) {
+            Deposit(kernel, 0.0, 1.0, static_cast<double>(c) * perStep, counts[c]);
+        }
+    } else {
+        kernel = counts;
+    }
+    // below[c] = the probability of the grid counts before c.
+    std::vector<double> below(kernel.size() + 1, 0.0);
+    for (std::size_t c = 0; c < kernel.size(); ++c) below[c + 1] = below[c] + kernel[c];
 
     std::vector<LoadStates> next(states_.size());
     double total = 0.0;
@@ -203,7 +251,7 @@ bool RefinedInspections::Impl::Inspect(int year) {
             // Whole steps: node k moves to node k + c + shift with the probability of count c.
             const auto shift = static_cast<std::ptrdiff_t>(
                 std::llround((now.base + countsFirst - after.base) / gridStep));
-            const auto countCount = static_cast<std::ptrdiff_t>(counts.size());
+            const auto countCount = static_cast<std::ptrdiff_t>(kernel.size());
             const auto nodeCount = static_cast<std::ptrdiff_t>(nodes);
             for (std::size_t k = 0; k < now.mass.size(); ++k) {
                 const double m = now.mass[k];
@@ -214,9 +262,8 @@ bool RefinedInspections::Impl::Inspect(int year) {
                     std::clamp<std::ptrdiff_t>(nodeCount - offset, cLow, countCount);
                 after.settled += m * below[static_cast<std::size_t>(cLow)];
                 if (cHigh <= cLow) continue;
-                double* target = after.mass.data() + (offset + cLow);
-                const double* source = counts.data() + cLow;
-                for (std::ptrdiff_t c = 0; c < cHigh - cLow; ++c) target[c] += m * source[c];
+                AddScaled(after.mass.data() + (offset + cLow), kernel.data() + cLow, cHigh - cLow,
+                          m);
             }
             for (std::size_t k = 0; k < nodes; ++k) {
                 if (after.mass[k] != 0) after.mass[k] *= chance.At(after.Position(k, gridStep));
@@ -225,6 +272,7 @@ bool RefinedInspections::Impl::Inspect(int year) {
             for (std::size_t k = 0; k < now.mass.size(); ++k) {
                 const double m = now.mass[k];
                 if (m == 0) continue;
+                PassingChance::Rising rising(chance);
                 for (std::size_t c = 0; c < counts.size(); ++c) {
                     const double position =
                         now.points[k] + countsFirst + static_cast<double>(c) * lattice.Step();
@@ -233,7 +281,7 @@ bool RefinedInspections::Impl::Inspect(int year) {
                         continue;
                     }
                     if (position >= top) break;  // found by every ad
-                    const double passes = chance.At(position);
+                    const double passes = rising.At(position);
                     if (passes > 0) {
                         Deposit(after.mass, after.base, gridStep, position, m * counts[c] * passes);
                     }
@@ -265,25 +313,43 @@ bool RefinedInspections::Impl::Inspect(int year) {
 }
 
 void RefinedInspections::Impl::FormThresholds() {
-    const double highest = std::max(model.lastYear - lastInspection, 1) * highestAnnual;
-    failure.emplace(lowestAnnual, highest, model.rootStep);
-    detectable.emplace(lowestAnnual, highest, model.rootStep);
+    const double gridStep = step > 0 ? step : std::max(highestAnnual, 1.0) * 1e-3;
+    const double highest = std::max(GrowthLeft(lastInspection), gridStep);
+    failure.emplace(gridStep, highest);
+    detectable.emplace(gridStep, highest);
     settledFailure = 0.0;
-    const double gridStep = step > 0 ? step : 1.0;
+    std::vector<double> single(1);
+    std::vector<double> singleTail(2, 0.0);
+    std::vector<double> tails;
+    std::vector<double> reversed;
     for (std::size_t l = 0; l < states_.size(); ++l) {
         const LoadStates& states = states_[l];
         const JointModel::Load& load = model.loads[l];
         const std::vector<double>& levels = passing[l].Levels();
         settledFailure += states.settled * alwaysFailed[l];
-        for (std::size_t k = 0; k < states.mass.size(); ++k) {
-            const double m = states.mass[k];
-            if (m == 0) continue;
-            const double x = states.Position(k, gridStep);
+        // Every level against every state: on the grid a run of thresholds per level, before
+        // the first inspection one threshold per state.
+        const auto addAll = [&](double x, const std::vector<double>& backwards,
+                                const std::vector<double>& tail) {
             for (std::size_t f = 0; f < load.failureLevels.size(); ++f) {
-                failure->Add(load.failureLevels[f] - x, m * load.failureWeights[f]);
+                failure->AddRun(load.failureLevels[f] - x, backwards, tail, load.failureWeights[f]);
             }
             for (std::size_t d = 0; d < levels.size(); ++d) {
-                detectable->Add(levels[d] - x, m * model.detectableWeights[d]);
+                detectable->AddRun(levels[d] - x, backwards, tail, model.detectableWeights[d]);
+            }
+        };
+        if (states.onGrid) {
+            tails.assign(states.mass.size() + 1, 0.0);
+            for (std::size_t k = states.mass.size(); k-- > 0;) {
+                tails[k] = tails[k + 1] + states.mass[k];
+            }
+            reversed.assign(states.mass.rbegin(), states.mass.rend());
+            addAll(states.base, reversed, tails);
+        } else {
+            for (std::size_t k = 0; k < states.mass.size(); ++k) {
+                single[0] = states.mass[k];
+                singleTail[0] = states.mass[k];
+                addAll(states.points[k], single, singleTail);
             }
         }
     }
