@@ -458,6 +458,24 @@ TEST(RefinedInspections, AnInspectionNoStructureCanPassChangesNothing) {
     EXPECT_EQ(structures->LastInspection(), 0);
 }
 
+// Annual counts of almost no spread: a lattice step of one stress range would give the states
+// millions of nodes; the grid stays bounded and the answer whole.
+TEST(RefinedInspections, AnnualCountsOfAlmostNoSpreadKeepTheGridBounded) {
+    RefinedInputs inputs = FirstStartInputs();
+    inputs.annualCycles = {{1e6 - 1, 1e6, 1e6 + 1}, {0.25, 0.5, 0.25}};
+    const std::unique_ptr<RefinedModel> model = RefinedModel::Make(inputs, 80);
+    ASSERT_TRUE(model);
+    std::unique_ptr<RefinedInspections> structures = model->Inspections();
+    ASSERT_TRUE(structures->Inspect(35));
+    EXPECT_NEAR(structures->Passing(), model->Year(35).pU, 1e-3);
+    ASSERT_TRUE(structures->Inspect(50));
+    for (int year : {50, 65, 80}) {
+        const RefinedEvents events = structures->Year(year);
+        EXPECT_GE(events.pD, 0.0);
+        EXPECT_NEAR(events.pU + events.pD + events.pF, 1.0, 1e-12);
+    }
+}
+
 TEST(RefinedInspections, RecomputingOneYearAfterARefinedRunUsesTheRefinedComputation) {
     Study study(InputSets()[0], "32", true);
     ASSERT_EQ(study.End(), RunEnd::Finished);

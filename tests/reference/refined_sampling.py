@@ -37,7 +37,7 @@ bracket: one year before the previous block reaches Pd); the script prints the f
 block's F reaches Pd, from which the next inspection year follows, so the years can be checked.
 
 Run: /usr/bin/python3 tests/reference/refined_sampling.py --inspected [samples] [case ...]
-(10^6 by default; about a minute per case)
+(10^6 by default; under a minute for the five cases)
 """
 import math
 import sys

@@ -2,7 +2,6 @@
 // that passed them, load by load, and the events of the years after the last one.
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <optional>
 
 #include "RefinedCycleSums.h"
@@ -21,10 +20,10 @@ namespace {
 
 // The structures of one load that passed every inspection so far, by their state X (see
 // JointModel) in the year of the last inspection. Before the first inspection they are the
-// initial states themselves, one point per a0; after it they lie on a grid of the annual counts'
-// lattice step, so that every later year only shifts them by whole steps and passing an
-// inspection needs no rounding. Structures so far below every level that they reach none of them
-// before the last year are only counted ("settled").
+// initial states themselves, one point per a0; after it they lie on a grid (see kGridPerSpread),
+// so that the years up to the next inspection are one convolution with the counts of those years
+// on the same grid. Structures so far below every level that they reach none of them before the
+// last year are only counted ("settled").
 struct LoadStates {
     // Points (before the first inspection) or the grid base + k·step.
     std::vector<double> points;
@@ -86,6 +85,7 @@ class PassingChance {
 
 // The largest grid step of the states, in standard deviations of the annual count.
 constexpr double kGridPerSpread = 0.8;
+constexpr double kMostNodes = 1 << 15;
 
 struct RefinedInspections::Impl {
     explicit Impl(const JointModel& joint) : model(joint), lattice(MakeLattice(joint)) {
@@ -104,7 +104,8 @@ struct RefinedInspections::Impl {
             model.annualStep > 0
                 ? std::floor(kGridPerSpread * lattice.AnnualDeviation() / model.annualStep)
                 : 1.0;
-        step = model.annualStep > 0 ? model.annualStep * std::max(ratio, 1.0) : 0.0;
+        step = model.annualStep > 0 ? model.annualStep * std::max(ratio, 1.0)
+                                    : std::max(highestAnnual, 1.0) * 1e-3;
         CycleCountSums growth = MakeLattice(model);
         for (int years = 0; years <= std::max(model.lastYear, 0); ++years) {
             growth.MoveTo(years);
@@ -133,13 +134,21 @@ struct RefinedInspections::Impl {
             alwaysFailed.push_back(always);
             states_.push_back(std::move(states));
         }
+        // A bound on the nodes of a load, so that annual counts of almost no spread cost
+        // precision, not the machine.
+        double span = highestGrowth.back();
+        for (std::size_t l = 0; l < passing.size(); ++l) {
+            if (std::isfinite(lowestLevel[l]) && passing[l].Highest() > lowestLevel[l]) {
+                span = std::max(span, highestGrowth.back() + passing[l].Highest() - lowestLevel[l]);
+            }
+        }
+        step = std::max(step, span / kMostNodes);
     }
 
     static CycleCountSums MakeLattice(const JointModel& joint) {
         return CycleCountSums(joint.annualFirst, joint.annualStep, joint.annualProbabilities);
     }
 
-    // The most Nn can still grow from year `year` to the last year.
     // The most Nn can still grow from year `year` to the last year (beyond its negligible tail).
     double GrowthLeft(int year) const {
         const int years = std::clamp(model.lastYear - year, 0, model.lastYear);
@@ -193,12 +202,12 @@ bool RefinedInspections::Impl::Inspect(int year) {
     const std::vector<double>& counts = lattice.Probabilities();
     const double countsFirst = lattice.First();
     const double cut = GrowthLeft(year);
-    // A grid step of whole lattice steps; with a single annual count Nn is certain and any step
-    // keeps the points where the shift puts them.
-    const double gridStep = step > 0 ? step : std::max(highestAnnual, 1.0) * 1e-3;
+    // With a single annual count Nn is certain and any step keeps the points where the shift
+    // puts them.
+    const double gridStep = step;
     // The counts on the grid, each split between the two grid steps around it.
     std::vector<double> kernel;
-    if (counts.size() > 1 && gridStep > lattice.Step() * 1.5) {
+    if (counts.size() > 1 && std::abs(gridStep - lattice.Step()) > 1e-12 * gridStep) {
         const double perStep = lattice.Step() / gridStep;
         kernel.assign(static_cast<std::size_t>(static_cast<double>(counts.size()) * perStep) + 2,
                       0.0);
@@ -305,7 +314,6 @@ bool RefinedInspections::Impl::Inspect(int year) {
         return false;
     }
     states_ = std::move(next);
-    step = gridStep;
     lastInspection = year;
     passed = total;
     lattice.MoveTo(0);
@@ -315,7 +323,7 @@ bool RefinedInspections::Impl::Inspect(int year) {
 }
 
 void RefinedInspections::Impl::FormThresholds() {
-    const double gridStep = step > 0 ? step : std::max(highestAnnual, 1.0) * 1e-3;
+    const double gridStep = step;
     const double highest = std::max(GrowthLeft(lastInspection), gridStep);
     failure.emplace(gridStep, highest);
     detectable.emplace(gridStep, highest);
