@@ -106,10 +106,13 @@ struct RefinedInspections::Impl {
                 : 1.0;
         step = model.annualStep > 0 ? model.annualStep * std::max(ratio, 1.0)
                                     : std::max(highestAnnual, 1.0) * 1e-3;
+        // Nn of every number of years, formed once: each inspection and each year after one
+        // asks for the years since the last inspection.
         CycleCountSums growth = MakeLattice(model);
         for (int years = 0; years <= std::max(model.lastYear, 0); ++years) {
             growth.MoveTo(years);
             highestGrowth.push_back(growth.Highest());
+            cycles.push_back(growth);
         }
         for (const JointModel::Load& load : model.loads) {
             passing.emplace_back(model, load.effect);
@@ -149,9 +152,13 @@ struct RefinedInspections::Impl {
         return CycleCountSums(joint.annualFirst, joint.annualStep, joint.annualProbabilities);
     }
 
+    const CycleCountSums& Cycles(int years) const {
+        return cycles[static_cast<std::size_t>(std::clamp(years, 0, std::max(model.lastYear, 0)))];
+    }
+
     // The most Nn can still grow from year `year` to the last year (beyond its negligible tail).
     double GrowthLeft(int year) const {
-        const int years = std::clamp(model.lastYear - year, 0, model.lastYear);
+        const int years = std::clamp(model.lastYear - year, 0, std::max(model.lastYear, 0));
         return highestGrowth[static_cast<std::size_t>(years)];
     }
 
@@ -160,7 +167,8 @@ struct RefinedInspections::Impl {
     void FormThresholds();
 
     const JointModel model;
-    CycleCountSums lattice;  // Nn over the years since the last inspection
+    CycleCountSums lattice;              // the annual counts
+    std::vector<CycleCountSums> cycles;  // by years: Nn of that many years
     double highestAnnual = 0.0;
     std::vector<double> highestGrowth;  // by years: the highest Nn of that many years
     double lowestAnnual = 0.0;
@@ -198,17 +206,17 @@ void Deposit(std::vector<double>& grid, double base, double step, double positio
 
 bool RefinedInspections::Impl::Inspect(int year) {
     if (year < lastInspection) return false;
-    lattice.MoveTo(year - lastInspection);
-    const std::vector<double>& counts = lattice.Probabilities();
-    const double countsFirst = lattice.First();
+    const CycleCountSums& since = Cycles(year - lastInspection);
+    const std::vector<double>& counts = since.Probabilities();
+    const double countsFirst = since.First();
     const double cut = GrowthLeft(year);
     // With a single annual count Nn is certain and any step keeps the points where the shift
     // puts them.
     const double gridStep = step;
     // The counts on the grid, each split between the two grid steps around it.
     std::vector<double> kernel;
-    if (counts.size() > 1 && std::abs(gridStep - lattice.Step()) > 1e-12 * gridStep) {
-        const double perStep = lattice.Step() / gridStep;
+    if (counts.size() > 1 && std::abs(gridStep - since.Step()) > 1e-12 * gridStep) {
+        const double perStep = since.Step() / gridStep;
         kernel.assign(static_cast<std::size_t>(static_cast<double>(counts.size()) * perStep) + 2,
                       0.0);
         for (std::size_t c = 0; c < counts.size(); ++c) {
@@ -235,7 +243,7 @@ bool RefinedInspections::Impl::Inspect(int year) {
             continue;
         }
         const double countsLast =
-            countsFirst + static_cast<double>(counts.size() - 1) * lattice.Step();
+            countsFirst + static_cast<double>(counts.size() - 1) * since.Step();
         double low = HUGE_VAL;
         double high = -HUGE_VAL;
         for (std::size_t k = 0; k < now.mass.size(); ++k) {
@@ -286,7 +294,7 @@ bool RefinedInspections::Impl::Inspect(int year) {
                 PassingChance::Rising rising(chance);
                 for (std::size_t c = 0; c < counts.size(); ++c) {
                     const double position =
-                        now.points[k] + countsFirst + static_cast<double>(c) * lattice.Step();
+                        now.points[k] + countsFirst + static_cast<double>(c) * since.Step();
                     if (position < floor) {
                         after.settled += m * counts[c];
                         continue;
@@ -310,13 +318,11 @@ bool RefinedInspections::Impl::Inspect(int year) {
         total += after.Total();
     }
     if (!(total > 0)) {
-        lattice.MoveTo(0);
         return false;
     }
     states_ = std::move(next);
     lastInspection = year;
     passed = total;
-    lattice.MoveTo(0);
     failure.reset();
     detectable.reset();
     return true;
@@ -369,10 +375,10 @@ void RefinedInspections::Impl::FormThresholds() {
 
 RefinedEvents RefinedInspections::Impl::Year(int year) {
     if (!failure) FormThresholds();
-    lattice.MoveTo(std::max(year - lastInspection, 0));
+    const CycleCountSums& since = Cycles(year - lastInspection);
     RefinedEvents events;
-    events.pF = (failure->Reached(lattice) + settledFailure) / passed;
-    events.pU = 1.0 - detectable->Reached(lattice) / passed;
+    events.pF = (failure->Reached(since) + settledFailure) / passed;
+    events.pU = 1.0 - detectable->Reached(since) / passed;
     events.pD = 1.0 - events.pU - events.pF;
     return events;
 }
