@@ -292,18 +292,29 @@ bool RefinedInspections::Impl::Inspect(int year) {
                 const double m = now.mass[k];
                 if (m == 0) continue;
                 PassingChance::Rising rising(chance);
+                const double start = now.points[k] + countsFirst;
+                // The grid position of count c: at + c·perCount, split between its two nodes.
+                const double at = (start - after.base) / gridStep;
+                const double perCount = since.Step() / gridStep;
                 for (std::size_t c = 0; c < counts.size(); ++c) {
-                    const double position =
-                        now.points[k] + countsFirst + static_cast<double>(c) * since.Step();
+                    const double position = start + static_cast<double>(c) * since.Step();
                     if (position < floor) {
                         after.settled += m * counts[c];
                         continue;
                     }
                     if (position >= top) break;  // found by every ad
                     const double passes = rising.At(position);
-                    if (passes > 0) {
-                        Deposit(after.mass, after.base, gridStep, position, m * counts[c] * passes);
+                    if (passes == 0) continue;
+                    const double arriving = m * counts[c] * passes;
+                    const double node = std::max(at + static_cast<double>(c) * perCount, 0.0);
+                    const auto lower = static_cast<std::size_t>(node);
+                    if (lower + 1 >= nodes) {
+                        after.mass[nodes - 1] += arriving;
+                        continue;
                     }
+                    const double share = node - static_cast<double>(lower);
+                    after.mass[lower] += arriving * (1.0 - share);
+                    after.mass[lower + 1] += arriving * share;
                 }
             }
         }
