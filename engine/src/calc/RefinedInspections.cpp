@@ -225,7 +225,11 @@ bool RefinedInspections::Impl::Inspect(int year) {
     } else {
         kernel = counts;
     }
-    // below[c] = the probability of the grid counts before c.
+    // countsBelow[c] = the probability of the counts before c; below[c] the same on the grid.
+    std::vector<double> countsBelow(counts.size() + 1, 0.0);
+    for (std::size_t c = 0; c < counts.size(); ++c) {
+        countsBelow[c + 1] = countsBelow[c] + counts[c];
+    }
     std::vector<double> below(kernel.size() + 1, 0.0);
     for (std::size_t c = 0; c < kernel.size(); ++c) below[c + 1] = below[c] + kernel[c];
 
@@ -296,12 +300,20 @@ bool RefinedInspections::Impl::Inspect(int year) {
                 // The grid position of count c: at + c·perCount, split between its two nodes.
                 const double at = (start - after.base) / gridStep;
                 const double perCount = since.Step() / gridStep;
-                for (std::size_t c = 0; c < counts.size(); ++c) {
+                // The counts that leave the state below the floor settle it.
+                std::size_t first = 0;
+                if (since.Step() > 0) {
+                    const double settling = std::ceil((floor - start) / since.Step());
+                    first = static_cast<std::size_t>(
+                        std::clamp(settling, 0.0, static_cast<double>(counts.size())));
+                }
+                while (first < counts.size() &&
+                       start + static_cast<double>(first) * since.Step() < floor) {
+                    ++first;
+                }
+                after.settled += m * countsBelow[first];
+                for (std::size_t c = first; c < counts.size(); ++c) {
                     const double position = start + static_cast<double>(c) * since.Step();
-                    if (position < floor) {
-                        after.settled += m * counts[c];
-                        continue;
-                    }
                     if (position >= top) break;  // found by every ad
                     const double passes = rising.At(position);
                     if (passes == 0) continue;
