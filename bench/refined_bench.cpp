@@ -3,8 +3,12 @@
 //
 //   RefinedYears    the refined model from the input histograms: every resistance and every year
 //                   0..80 of p(U), p(D), p(F)
+//   RefinedInspections  the structures that pass the three inspections of a first start (years
+//                   34, 48, 64), followed from the refined model, with p(U), p(D), p(F) of every
+//                   year after each: the part of a refined run that the later inspections add
 //   RefinedRun      a whole calculation run with the refined computation (input histograms,
-//                   years, inspections and the accuracy check against the coarser twin)
+//                   years, the first and the later inspections and the accuracy check against
+//                   the coarser twin)
 //   Sampling        a vectorised sampler of the continuous model: a0, fy, load and ad drawn from
 //                   their distributions, the crack-growth integral from a table of its primitive
 //                   (cubic Hermite in ln a), the annual counts drawn year by year in blocks. It
@@ -60,6 +64,26 @@ void RefinedYears(benchmark::State& state) {
     benchmark::DoNotOptimize(sink);
 }
 BENCHMARK(RefinedYears)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void RefinedInspectionBlocks(benchmark::State& state) {
+    RefinedProject formed;
+    RunCalculation(formed.project, formed.environment);
+    const std::unique_ptr<RefinedModel> model =
+        RefinedModel::Make(RefinedInputsOf(formed.project), 80);
+    double sink = 0.0;
+    for (auto _ : state) {
+        const std::unique_ptr<RefinedInspections> structures = model->Inspections();
+        for (int inspected : {34, 48, 64}) {
+            structures->Inspect(inspected);
+            for (int year = inspected; year <= 80; ++year) sink += structures->Year(year).pF;
+        }
+    }
+    benchmark::DoNotOptimize(sink);
+}
+BENCHMARK(RefinedInspectionBlocks)
+    ->Name("RefinedInspections")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void RefinedRun(benchmark::State& state) {
     for (auto _ : state) {

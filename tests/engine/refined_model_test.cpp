@@ -128,6 +128,8 @@ class Study {
     }
     RunEnd End() const { return end_; }
     const Project& Model() const { return project_; }
+    Project& Model() { return project_; }
+    const RunCaptions& Captions() const { return environment_.captions; }
     double Failure(int year) const { return project_.results.At(0, ResultsTable::kF, year); }
     std::optional<int> FirstYearReaching(double pd) const {
         for (int year : project_.run.computedYears) {
@@ -254,6 +256,240 @@ TEST(RefinedComputation, RefusesInputsWithoutMeaningAndSaysWhich) {
 
     inputs.load = {{6.0}, {1.0}};
     EXPECT_NE(RefinedModel::Make(inputs, 80, &error), nullptr);
+}
+
+// After inspections that found no crack. The inspection years are the program's own search (from
+// the lower bound of each bracket, the default); the reference values come from the same
+// sampling script, run with the same years and every structure followed through them:
+//   /usr/bin/python3 tests/reference/refined_sampling.py --inspected 1000000
+// (block j: the structures that passed inspections 1..j; F and U by year among them). Standard
+// errors are 1e-4 .. 8e-4; each block's first year with p(F) ≥ Pd in the reference is the year of
+// the next inspection the program finds (set 2, block 3 and set 3, block 3 straddle Pd one year
+// earlier within their 95 % interval).
+struct ConditionalPin {
+    int block;
+    int year;
+    double pF;
+    double pU;
+};
+
+struct InspectedSet {
+    std::size_t set;                // in InputSets()
+    std::vector<std::string> rows;  // inspection table rows 1..4
+    std::vector<ConditionalPin> pins;
+};
+
+const std::vector<InspectedSet>& InspectedSets() {
+    static const std::vector<InspectedSet> sets = {
+        {0,
+         {"34  -  35", "48  -  49", "64  -  65", ""},
+         {{1, 44, 1.909256e-4, 0.674404},
+          {1, 48, 1.758375e-2, 0.552376},
+          {1, 49, 3.074646e-2, 0.524066},
+          {1, 64, 3.867247e-1, 0.217191},
+          {2, 64, 1.260030e-2, 0.393294},
+          {2, 65, 2.373498e-2, 0.369720},
+          {2, 78, 3.876421e-1, 0.163140},
+          {3, 74, 0.0, 0.533202},
+          {3, 79, 2.453918e-4, 0.388626}}},
+        {1,
+         {"40  -  41", "52  -  53", "64  -  65", "77  -  78"},
+         {{1, 52, 2.065693e-2, 0.478703},
+          {1, 53, 3.984931e-2, 0.440222},
+          {1, 70, 6.473994e-1, 0.071897},
+          {2, 64, 1.345564e-2, 0.305352},
+          {2, 65, 3.196680e-2, 0.272311},
+          {2, 77, 6.060021e-1, 0.061636},
+          {3, 74, 2.531027e-4, 0.297230},
+          {3, 77, 1.488942e-2, 0.202098},
+          {3, 78, 3.573985e-2, 0.177399}}},
+        {2,
+         {"38  -  39", "50  -  51", "63  -  64", "78  -  79"},
+         {{1, 50, 1.333301e-2, 0.400960},
+          {1, 51, 2.786638e-2, 0.362115},
+          {1, 63, 4.957288e-1, 0.084467},
+          {2, 63, 1.352257e-2, 0.211532},
+          {2, 64, 3.041817e-2, 0.184527},
+          {2, 75, 5.842951e-1, 0.037577},
+          {3, 68, 0.0, 0.497230},
+          {3, 78, 2.223752e-2, 0.113125},
+          {3, 79, 4.541962e-2, 0.096475}}},
+        {3,
+         {"36  -  37", "47  -  48", "59  -  60", "73  -  74"},
+         {{1, 47, 1.296158e-2, 0.420929},
+          {1, 48, 2.691295e-2, 0.378582},
+          {1, 61, 5.454357e-1, 0.071449},
+          {2, 59, 1.322117e-2, 0.225865},
+          {2, 60, 2.969717e-2, 0.196267},
+          {2, 72, 6.358269e-1, 0.031613},
+          {3, 64, 0.0, 0.481547},
+          {3, 73, 2.241008e-2, 0.120050},
+          {3, 74, 4.523148e-2, 0.102179}}},
+        {4,
+         {"28  -  29", "37  -  38", "46  -  47", "56  -  57"},
+         {{1, 37, 1.965984e-2, 0.423505},
+          {1, 38, 4.341428e-2, 0.371286},
+          {1, 48, 5.517011e-1, 0.074774},
+          {2, 46, 9.296638e-3, 0.251750},
+          {2, 47, 2.733998e-2, 0.211402},
+          {2, 57, 6.548078e-1, 0.031531},
+          {3, 56, 8.872021e-3, 0.152081},
+          {3, 57, 2.778761e-2, 0.125136},
+          {3, 66, 6.501837e-1, 0.019843}}},
+    };
+    return sets;
+}
+
+// "Within 5 % relative, 0.005 absolute where small": the sampling's own standard error is up to
+// 2 % of a p(F) near Pd in the third block.
+double Tolerance(double reference) {
+    return std::max(0.05 * reference, 0.005);
+}
+
+TEST(RefinedInspections, AgreeWithSamplingOfStructuresFollowedThroughThem) {
+    for (const InspectedSet& inspected : InspectedSets()) {
+        const InputSet& set = InputSets()[inspected.set];
+        SCOPED_TRACE(set.name);
+        Study study(set, "64", true);
+        ASSERT_EQ(study.End(), RunEnd::Finished);
+        const Project& project = study.Model();
+        for (std::size_t row = 0; row < inspected.rows.size(); ++row) {
+            const std::string& interval =
+                project.inspections.Row(static_cast<int>(row) + 1).interval;
+            if (inspected.rows[row].empty()) {
+                EXPECT_EQ(interval.find("  -  "), std::string::npos) << interval;
+            } else {
+                EXPECT_NE(interval.find(inspected.rows[row]), std::string::npos) << interval;
+            }
+        }
+        for (const ConditionalPin& pin : inspected.pins) {
+            SCOPED_TRACE(::testing::Message() << "block " << pin.block << ", year " << pin.year);
+            const ResultsTable& table = project.results;
+            EXPECT_NEAR(table.At(pin.block, ResultsTable::kF, pin.year), pin.pF, Tolerance(pin.pF));
+            EXPECT_NEAR(table.At(pin.block, ResultsTable::kU, pin.year), pin.pU, Tolerance(pin.pU));
+        }
+    }
+}
+
+// The classic update leaves [0, 1] in late years (block 2 of a first start has U = 1.352 in year
+// 80); the conditional probabilities never do.
+TEST(RefinedInspections, EveryBlockIsAProbabilityTripleInEveryYear) {
+    Study study(InputSets()[0], "64", true);
+    ASSERT_EQ(study.End(), RunEnd::Finished);
+    const ResultsTable& table = study.Model().results;
+    const int inspected[] = {34, 48, 64};
+    for (int block = 1; block <= 3; ++block) {
+        for (int year = inspected[block - 1]; year <= 80; ++year) {
+            SCOPED_TRACE(::testing::Message() << "block " << block << ", year " << year);
+            const double pU = table.At(block, ResultsTable::kU, year);
+            const double pD = table.At(block, ResultsTable::kD, year);
+            const double pF = table.At(block, ResultsTable::kF, year);
+            for (double p : {pU, pD, pF}) {
+                EXPECT_GE(p, -1e-12);
+                EXPECT_LE(p, 1.0 + 1e-12);
+            }
+            EXPECT_NEAR(pU + pD + pF, 1.0, 1e-12);
+        }
+    }
+    // Years before an inspection belong to no block after it.
+    EXPECT_EQ(table.At(2, ResultsTable::kU, 47), 0.0);
+}
+
+// The refined inputs of a first start on 32 intervals, with `ad` in place of the histogram of the
+// smallest measurable crack when given.
+RefinedInputs FirstStartInputs(std::optional<DiscreteQuantity> ad = std::nullopt) {
+    Study study(InputSets()[0], "32", true);
+    RefinedInputs inputs = RefinedInputsOf(study.Model());
+    if (ad) inputs.detectableCrack = *ad;
+    return inputs;
+}
+
+TEST(RefinedInspections, StartFromTheModelWithoutInspections) {
+    const std::unique_ptr<RefinedModel> model = RefinedModel::Make(FirstStartInputs(), 80);
+    ASSERT_TRUE(model);
+    std::unique_ptr<RefinedInspections> structures = model->Inspections();
+    for (int year : {0, 20, 35, 50, 80}) {
+        SCOPED_TRACE(year);
+        const RefinedEvents without = model->Year(year);
+        const RefinedEvents before = structures->Year(year);
+        EXPECT_NEAR(before.pF, without.pF, 1e-3 * without.pF + 1e-12);
+        EXPECT_NEAR(before.pU, without.pU, 1e-4);
+    }
+    // Those that pass an inspection are the structures whose crack is still below ad.
+    ASSERT_TRUE(structures->Inspect(35));
+    EXPECT_NEAR(structures->Passing(), model->Year(35).pU, 1e-4);
+    EXPECT_EQ(structures->LastInspection(), 35);
+    // An inspection cannot come before the last one.
+    EXPECT_FALSE(structures->Inspect(30));
+    EXPECT_EQ(structures->LastInspection(), 35);
+}
+
+// A crack only grows: with one certain ad, whatever passes the later inspection passed the earlier
+// one too, so the earlier one changes nothing. This holds the structures carried on the grid from
+// one inspection to the next against those placed there at once.
+TEST(RefinedInspections, WithOneCertainAdOnlyTheLastInspectionCounts) {
+    const RefinedInputs inputs = FirstStartInputs(DiscreteQuantity{{2.0}, {1.0}});
+    const std::unique_ptr<RefinedModel> model = RefinedModel::Make(inputs, 80);
+    ASSERT_TRUE(model);
+    std::unique_ptr<RefinedInspections> both = model->Inspections();
+    std::unique_ptr<RefinedInspections> last = model->Inspections();
+    ASSERT_TRUE(both->Inspect(30));
+    ASSERT_TRUE(both->Inspect(45));
+    ASSERT_TRUE(last->Inspect(45));
+    EXPECT_NEAR(both->Passing(), last->Passing(), 1e-3 * last->Passing());
+    EXPECT_NEAR(both->Passing(), model->Year(45).pU, 1e-3 * last->Passing());
+    for (int year : {45, 50, 60, 80}) {
+        SCOPED_TRACE(year);
+        const RefinedEvents carried = both->Year(year);
+        const RefinedEvents placed = last->Year(year);
+        EXPECT_NEAR(carried.pF, placed.pF, 2e-3 * placed.pF + 1e-12);
+        EXPECT_NEAR(carried.pU, placed.pU, 1e-3);
+    }
+}
+
+TEST(RefinedInspections, AnInspectionNoStructureCanPassChangesNothing) {
+    // Every ad lies below every a0: every crack is found from the start.
+    const std::unique_ptr<RefinedModel> model =
+        RefinedModel::Make(FirstStartInputs(DiscreteQuantity{{0.001}, {1.0}}), 80);
+    ASSERT_TRUE(model);
+    std::unique_ptr<RefinedInspections> structures = model->Inspections();
+    EXPECT_FALSE(structures->Inspect(10));
+    EXPECT_EQ(structures->Passing(), 1.0);
+    EXPECT_EQ(structures->LastInspection(), 0);
+}
+
+// Annual counts of almost no spread: a lattice step of one stress range would give the states
+// millions of nodes; the grid stays bounded and the answer whole.
+TEST(RefinedInspections, AnnualCountsOfAlmostNoSpreadKeepTheGridBounded) {
+    RefinedInputs inputs = FirstStartInputs();
+    inputs.annualCycles = {{1e6 - 1, 1e6, 1e6 + 1}, {0.25, 0.5, 0.25}};
+    const std::unique_ptr<RefinedModel> model = RefinedModel::Make(inputs, 80);
+    ASSERT_TRUE(model);
+    std::unique_ptr<RefinedInspections> structures = model->Inspections();
+    ASSERT_TRUE(structures->Inspect(35));
+    EXPECT_NEAR(structures->Passing(), model->Year(35).pU, 1e-3);
+    ASSERT_TRUE(structures->Inspect(50));
+    for (int year : {50, 65, 80}) {
+        const RefinedEvents events = structures->Year(year);
+        EXPECT_GE(events.pD, 0.0);
+        EXPECT_NEAR(events.pU + events.pD + events.pF, 1.0, 1e-12);
+    }
+}
+
+TEST(RefinedInspections, RecomputingOneYearAfterARefinedRunUsesTheRefinedComputation) {
+    Study study(InputSets()[0], "32", true);
+    ASSERT_EQ(study.End(), RunEnd::Finished);
+    Project& project = study.Model();
+    const double pF = study.Failure(40);
+    const double pU = project.results.At(0, ResultsTable::kU, 40);
+    project.results.At(0, ResultsTable::kF, 40) = 0.0;
+    project.inputs.yearSelectorText = "40";
+    const std::optional<YearProbabilities> year = RecomputeSelectedYear(project, study.Captions());
+    ASSERT_TRUE(year.has_value());
+    EXPECT_EQ(year->year, 40);
+    EXPECT_NEAR(year->pF, pF, 1e-9 * pF);
+    EXPECT_NEAR(year->pU, pU, 1e-9);
+    EXPECT_EQ(study.Failure(40), year->pF);
 }
 
 }  // namespace

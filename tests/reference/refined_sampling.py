@@ -26,6 +26,18 @@ reaches Pd with the years where the 95 % interval of p(F) straddles Pd.
 
 Run: /usr/bin/python3 tests/reference/refined_sampling.py [samples]   (10^6 by default;
 about two minutes for the five cases)
+
+Inspections that find no crack (--inspected): each structure keeps its a0, load and fy for life,
+its Nn grows by the same independent annual counts, and every inspection draws its own ad. An
+inspection in year t finds no crack when Sn(t) < R(a0, ad_t). Block j holds, in each year y from
+the j-th inspection on, the frequencies among the structures that passed inspections 1..j:
+  F: Sn(y) >= R(a0, aac),   U: Sn(y) < R(a0, ad') with an ad' drawn afresh,   D: the rest.
+The inspection years are the program's (the later-inspection rule from the lower bound of each
+bracket: one year before the previous block reaches Pd); the script prints the first year each
+block's F reaches Pd, from which the next inspection year follows, so the years can be checked.
+
+Run: /usr/bin/python3 tests/reference/refined_sampling.py --inspected [samples] [case ...]
+(10^6 by default; under a minute for the five cases)
 """
 import math
 import sys
@@ -130,19 +142,91 @@ def simulate(case, samples, seed=20261216, chunk=100_000):
     return hits_f / samples, hits_u / samples
 
 
+def simulate_inspected(case, samples, inspections, seed=20261217, chunk=100_000):
+    """Blocks 1..len(inspections): F and U frequencies by year among the structures that passed
+    the inspections so far, with the count of those structures."""
+    rng = np.random.default_rng(seed)
+    years = case["years"]
+    blocks = len(inspections)
+    g = primitive(case, 1e-3)
+    k = stress_factor(case)
+    h = case["h"]
+    hits_f = np.zeros((blocks + 1, years + 1))
+    hits_u = np.zeros((blocks + 1, years + 1))
+    passed = np.zeros(blocks + 1)
+    done = 0
+    while done < samples:
+        size = min(chunk, samples - done)
+        a0 = np.maximum(lognormal(rng, *case["a0"], size), 1e-3)
+        fy = lognormal(rng, *case["fy"], size)
+        load = rng.normal(*case["load"], size)
+        lq = load * yield_factor(case, fy)
+        aac = np.where(lq > 0, h - 1000 * lq if case["type"] == 0 else h - 1000 * np.sqrt(np.abs(lq)),
+                       a0)
+        aac = np.maximum(aac, a0)
+        aac = np.where(aac / h >= 0.3, 0.3 * h, aac)
+        effect = case["C"] * (k * load) ** case["m"]
+        t_f = (g(aac) - g(a0)) / effect
+        # One ad for each inspection and one more: block j judges U against the ad of
+        # inspection j + 1, which none of the inspections 1..j has seen.
+        t_u = [(g(np.maximum(rng.normal(*case["ad"], size), 1e-3)) - g(a0)) / effect
+               for _ in range(blocks + 1)]
+        # alive[j]: the structures that passed inspections 1..j.
+        alive = [np.ones(size, dtype=bool) for _ in range(blocks + 1)]
+        n = np.zeros(size)
+        block = 0
+        for year in range(0, years + 1):
+            if year > 0:
+                n += rng.normal(*case["counts"], size)
+            while block < blocks and inspections[block] == year:
+                alive[block + 1] = alive[block] & (n < t_u[block])
+                block += 1
+                passed[block] += np.count_nonzero(alive[block])
+            failed = n >= t_f
+            for j in range(1, block + 1):
+                hits_f[j, year] += np.count_nonzero(alive[j] & failed)
+                hits_u[j, year] += np.count_nonzero(alive[j] & (n < t_u[j]))
+        done += size
+    return hits_f, hits_u, passed
+
+
+def report_inspected(case, samples):
+    inspections = case["inspections"]
+    pd = case["pd"]
+    print(f"== {case['name']}: inspections in years {inspections}")
+    print("block  year  p(F)          se(F)     p(U)        passed")
+    hits_f, hits_u, passed = simulate_inspected(case, samples, inspections)
+    for block in range(1, len(inspections) + 1):
+        count = passed[block]
+        p_f = hits_f[block] / count
+        p_u = hits_u[block] / count
+        start = inspections[block - 1]
+        first = next((y for y in range(start, len(p_f)) if p_f[y] >= pd), None)
+        se = np.sqrt(p_f * (1 - p_f) / count)
+        straddle = [y for y in range(start, len(p_f)) if abs(p_f[y] - pd) <= 1.96 * se[y]]
+        print(f"-- block {block}: first year with p(F) >= Pd: {first}; 95 % interval straddles "
+              f"Pd in years {straddle}")
+        shown = sorted(set(range(start, len(p_f), 5)) |
+                       ({first - 1, first} if first is not None else set()))
+        for year in shown:
+            print(f"{block:5d}  {year:4d}  {p_f[year]:.6e}  {se[year]:.2e}  {p_u[year]:.6f}  "
+                  f"{int(count)}")
+
+
 FIRST_START = dict(name="first start (three-point bending, aac capped)", type=2, s=400.0, h=100.0,
                    w=10.0, m=3.0, C=2.2e-13, counts=(1e6, 1e5), fy=(200.0, 20.0),
-                   load=(6.0, 0.6), a0=(0.2, 0.05), ad=(2.0, 0.2), pd=0.02277, years=80)
+                   load=(6.0, 0.6), a0=(0.2, 0.05), ad=(2.0, 0.2), pd=0.02277, years=80,
+                   inspections=[34, 48, 64])
 CASES = [
     FIRST_START,
     dict(FIRST_START, name="tension, aac about 25 mm", type=0, C=2.0e-14, fy=(100.0, 5.0),
-         load=(75.0, 3.75)),
+         load=(75.0, 3.75), inspections=[40, 52, 64]),
     dict(FIRST_START, name="pure bending, aac about 17 mm", type=1, C=3.5e-15, fy=(200.0, 10.0),
-         load=(2.3, 0.115)),
+         load=(2.3, 0.115), inspections=[38, 50, 63]),
     dict(FIRST_START, name="three-point bending, aac about 15 mm", type=2, C=3.0e-14,
-         fy=(100.0, 5.0), load=(12.0, 0.6)),
+         fy=(100.0, 5.0), load=(12.0, 0.6), inspections=[36, 47, 59]),
     dict(FIRST_START, name="four-point bending, aac about 15 mm", type=3, C=3.0e-14,
-         fy=(100.0, 5.0), load=(9.0, 0.45)),
+         fy=(100.0, 5.0), load=(9.0, 0.45), inspections=[28, 37, 46]),
 ]
 
 
@@ -164,9 +248,15 @@ def report(case, samples):
 
 
 if __name__ == "__main__":
-    count = int(sys.argv[1]) if len(sys.argv) > 1 else 1_000_000
-    only = sys.argv[2:] if len(sys.argv) > 2 else None
+    arguments = sys.argv[1:]
+    inspected = "--inspected" in arguments
+    arguments = [a for a in arguments if a != "--inspected"]
+    count = int(arguments[0]) if arguments else 1_000_000
+    only = arguments[1:] if len(arguments) > 1 else None
     for index, case in enumerate(CASES):
         if only and str(index) not in only:
             continue
-        report(case, count)
+        if inspected:
+            report_inspected(case, count)
+        else:
+            report(case, count)

@@ -7,6 +7,8 @@
 
 namespace ferrolyt {
 
+class RefinedModel;
+
 // When must the structure be inspected? The first inspection is due in the first year whose
 // p(F) reaches the design probability Pd. An inspection that finds no detectable crack restarts
 // the probabilities from its year, conditioned on that outcome; where the conditioned p(F)
@@ -37,6 +39,14 @@ bool FindFirstInspection(Project& project, InspectionPlan& plan, const Inspectio
 // An arithmetic fault is reported once and stops the run.
 void PlanLaterInspections(Project& project, InspectionPlan& plan, const InspectionYears& years,
                           bool& probNotExceeded);
+
+// The same for a refined run, whose block 0 is `model`'s: block j holds, from the j-th
+// inspection year on, the exact probabilities of each year given that inspections 1..j found no
+// crack (RefinedInspections), so every year of every block is a probability triple. The
+// inspection years and the search for the next one follow the same rules as above.
+void PlanRefinedLaterInspections(Project& project, InspectionPlan& plan,
+                                 const InspectionYears& years, bool& probNotExceeded,
+                                 const RefinedModel& model);
 
 // Fills the rows without an inspection with "not calculated", counts the inspections found and
 // warns (message 254) when a year-by-year run over a range never exceeded Pd, so that the end

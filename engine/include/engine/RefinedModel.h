@@ -50,6 +50,8 @@ struct RefinedModelError {
     std::string text;
 };
 
+class RefinedInspections;
+
 class RefinedModel {
   public:
     // Forms the year-independent part (the resistances of every input combination) for the years
@@ -66,9 +68,45 @@ class RefinedModel {
 
     int LastYear() const;
 
+    // The same structures followed through inspections that find no crack (see
+    // RefinedInspections), for the years up to LastYear().
+    std::unique_ptr<RefinedInspections> Inspections() const;
+
   private:
     struct Impl;
     explicit RefinedModel(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+// The structures of a refined model whose inspections have all found no crack. Each structure
+// keeps its a0, load and yield strength for its whole life, its Nn grows by independent annual
+// counts, and each inspection has its own independent ad: an inspection in year t finds no crack
+// when the crack of year t is below that ad. The probabilities after inspections are the exact
+// conditional probabilities of the events of a year given those outcomes, so they form a
+// probability triple in every year, however late.
+class RefinedInspections {
+  public:
+    struct Impl;
+    explicit RefinedInspections(std::unique_ptr<Impl> impl);
+    ~RefinedInspections();
+    RefinedInspections(const RefinedInspections&) = delete;
+    RefinedInspections& operator=(const RefinedInspections&) = delete;
+
+    // An inspection in `year` (not before the previous one, at most the model's last year) found
+    // no crack. False, and nothing changed, when no structure could pass it: nothing is left to
+    // condition on then.
+    bool Inspect(int year);
+
+    // p(U), p(D), p(F) of `year` (from the last inspection's year to the model's last year) given
+    // that every inspection so far found no crack; U and D judge the crack against the ad of an
+    // inspection in that year. Before any inspection, the probabilities without one.
+    RefinedEvents Year(int year);
+
+    // The probability that a structure passes every inspection so far.
+    double Passing() const;
+    int LastInspection() const;
+
+  private:
     std::unique_ptr<Impl> impl_;
 };
 

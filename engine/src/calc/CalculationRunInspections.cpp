@@ -44,7 +44,12 @@ RunEnd PlanInspectionsAndReport(RunContext& run) {
 
     // Later inspections need every year, so only a year-by-year run over a range looks for them.
     if (project.inputs.yearStepText == "1" && state.start != state.end) {
-        PlanLaterInspections(project, project.inspections, years, run.probNotExceeded);
+        if (run.refinedModel) {
+            PlanRefinedLaterInspections(project, project.inspections, years, run.probNotExceeded,
+                                        *run.refinedModel);
+        } else {
+            PlanLaterInspections(project, project.inspections, years, run.probNotExceeded);
+        }
     }
     CloseInspectionTable(project, project.inspections, years, run.probNotExceeded);
     WarnOfProbabilityDeparture(project);

@@ -25,6 +25,11 @@ class CycleCountSums {
     double Lowest() const;
     double Highest() const;
 
+    // The lattice itself: Nn = First() + k·Step() with probability Probabilities()[k].
+    double First() const { return first_; }
+    double Step() const { return step_; }
+    const std::vector<double>& Probabilities() const { return sums_; }
+
     // Mean and standard deviation of the annual count, with its spread within the lattice step.
     double AnnualMean() const { return annualMean_; }
     double AnnualDeviation() const { return annualDeviation_; }

@@ -8,6 +8,7 @@
 
 #include "RefinedCrackGrowth.h"
 #include "RefinedCycleSums.h"
+#include "RefinedJoint.h"
 #include "RefinedThresholds.h"
 #include "engine/Calibration.h"
 #include "engine/LoadEffects.h"
@@ -54,6 +55,61 @@ bool CheckPositive(const DiscreteQuantity& quantity, const char* name, RefinedMo
     return true;
 }
 
+// The levels of the joint model (see JointModel) from the primitive at every point of Make:
+// first the a0, then the ad, the cap and the critical sizes below it.
+void FillJointModel(const RefinedInputs& in, const std::vector<double>& integral,
+                    const std::vector<double>& critical,
+                    const std::vector<std::size_t>& criticalPoint,
+                    const std::vector<double>& effect, refined::JointModel& joint) {
+    const std::size_t a0Count = in.initialCrack.values.size();
+    const std::size_t adCount = in.detectableCrack.values.size();
+    const double atCap = integral[a0Count + adCount];
+    joint.initialPrimitive.assign(integral.begin(),
+                                  integral.begin() + static_cast<std::ptrdiff_t>(a0Count));
+    joint.initialWeights = in.initialCrack.weights;
+
+    std::vector<std::pair<double, double>> detectable;
+    for (std::size_t d = 0; d < adCount; ++d) {
+        if (in.detectableCrack.weights[d] > 0) {
+            detectable.emplace_back(integral[a0Count + d], in.detectableCrack.weights[d]);
+        }
+    }
+    std::sort(detectable.begin(), detectable.end());
+    for (const auto& [level, weight] : detectable) {
+        joint.detectablePrimitive.push_back(level);
+        joint.detectableWeights.push_back(weight);
+    }
+
+    const std::size_t loadCount = in.load.values.size();
+    for (std::size_t l = 0; l < loadCount; ++l) {
+        refined::JointModel::Load load;
+        load.weight = in.load.weights[l];
+        load.effect = effect[l];
+        std::vector<std::pair<double, double>> levels;
+        for (std::size_t j = 0; j < in.yieldStrength.values.size(); ++j) {
+            const double weight = in.yieldStrength.weights[j];
+            if (weight == 0) continue;
+            const std::size_t jl = j * loadCount + l;
+            const double raw = critical[jl];
+            double level = -HUGE_VAL;
+            if (std::isfinite(raw) && raw > 0) {
+                level = (raw / in.height >= 0.3 ? atCap : integral[criticalPoint[jl]]) / effect[l];
+            }
+            levels.emplace_back(level, weight);
+        }
+        std::sort(levels.begin(), levels.end());
+        for (const auto& [level, weight] : levels) {
+            if (!load.failureLevels.empty() && load.failureLevels.back() == level) {
+                load.failureWeights.back() += weight;
+            } else {
+                load.failureLevels.push_back(level);
+                load.failureWeights.push_back(weight);
+            }
+        }
+        joint.loads.push_back(std::move(load));
+    }
+}
+
 }  // namespace
 
 struct RefinedModel::Impl {
@@ -61,6 +117,7 @@ struct RefinedModel::Impl {
     CycleCountSums sums;
     ThresholdDistribution failure;     // Nn ≥ R(aac)/(C·ΔS^m)
     ThresholdDistribution detectable;  // Nn ≥ R(ad)/(C·ΔS^m)
+    refined::JointModel joint;         // the same model for histories with inspections
 
     Impl(int last, CycleCountSums cycleSums, double lowest, double highest, double rootStep)
         : lastYear(last),
@@ -172,6 +229,13 @@ std::unique_ptr<RefinedModel> RefinedModel::Make(const RefinedInputs& in, int la
         }
     }
 
+    FillJointModel(in, integral, critical, criticalPoint, effect, impl->joint);
+    impl->joint.annualFirst = counts[0];
+    impl->joint.annualStep = step;
+    impl->joint.annualProbabilities = in.annualCycles.weights;
+    impl->joint.rootStep = rootStep;
+    impl->joint.lastYear = lastYear;
+
     for (std::size_t i = 0; i < a0.size(); ++i) {
         const double pa = in.initialCrack.weights[i];
         if (pa == 0) continue;
@@ -222,6 +286,10 @@ RefinedEvents RefinedModel::Year(int year) {
     events.pU = 1.0 - impl_->detectable.Reached(impl_->sums);
     events.pD = 1.0 - events.pU - events.pF;
     return events;
+}
+
+std::unique_ptr<RefinedInspections> RefinedModel::Inspections() const {
+    return refined::MakeInspections(impl_->joint);
 }
 
 DiscreteQuantity EveryOtherInterval(const DiscreteQuantity& quantity) {

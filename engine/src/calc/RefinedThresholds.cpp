@@ -68,4 +68,71 @@ double ThresholdDistribution::Reached(const CycleCountSums& sums) const {
     return reached;
 }
 
+LatticeThresholds::LatticeThresholds(double step, double highest) : step_(step) {
+    const double multiples = std::clamp(highest / step, 0.0, kMostBins);
+    mass_.assign(static_cast<std::size_t>(multiples) + 3, 0.0);
+}
+
+void AddScaled(double* __restrict__ target, const double* __restrict__ source, std::ptrdiff_t count,
+               double factor) {
+    for (std::ptrdiff_t i = 0; i < count; ++i) target[i] += factor * source[i];
+}
+
+void LatticeThresholds::AddRun(double offset, const std::vector<double>& reversed,
+                               const std::vector<double>& tails, double weight) {
+    if (weight == 0 || reversed.empty()) return;
+    if (!(offset > -HUGE_VAL)) {
+        atOrBelowZero_ += weight * tails[0];
+        return;
+    }
+    const double position = offset / step_;
+    const double whole = std::floor(position);
+    const double share = position - whole;
+    const auto count = static_cast<std::ptrdiff_t>(reversed.size());
+    const auto size = static_cast<std::ptrdiff_t>(mass_.size());
+    // Threshold k lies at multiple j0 − k (and its share at j0 − k + 1).
+    if (whole < 0) {
+        atOrBelowZero_ += weight * tails[0];  // every threshold at or below zero
+        return;
+    }
+    if (whole - static_cast<double>(count) > static_cast<double>(size)) return;  // none reachable
+    const auto j0 = static_cast<std::ptrdiff_t>(whole);
+    // Multiples beyond the array lie past `highest`: those thresholds are dropped.
+    const std::ptrdiff_t kFirst = std::clamp<std::ptrdiff_t>(j0 - (size - 2), 0, count);
+    // From k = j0 on the threshold is at or below zero (its share at 1 for k = j0).
+    const std::ptrdiff_t kZero = std::clamp<std::ptrdiff_t>(j0, kFirst, count);
+    // Mass k is reversed[count − 1 − k]: the run's multiples j0 − k rise with the reversed index.
+    if (kZero > kFirst) {
+        const std::ptrdiff_t from = count - kZero;
+        double* target = mass_.data() + (j0 - kZero + 1);
+        AddScaled(target, reversed.data() + from, kZero - kFirst, weight * (1.0 - share));
+        AddScaled(target + 1, reversed.data() + from, kZero - kFirst, weight * share);
+    }
+    if (kZero < count) {
+        const double m = weight * reversed[static_cast<std::size_t>(count - 1 - kZero)];
+        atOrBelowZero_ += m * (1.0 - share);
+        mass_[1] += m * share;
+        atOrBelowZero_ += weight * tails[static_cast<std::size_t>(kZero) + 1];
+    }
+}
+
+void LatticeThresholds::Finish() {
+    below_.assign(mass_.size() + 1, 0.0);
+    for (std::size_t j = 0; j < mass_.size(); ++j) below_[j + 1] = below_[j] + mass_[j];
+}
+
+double LatticeThresholds::Reached(const CycleCountSums& sums) const {
+    if (sums.Year() == 0) return atOrBelowZero_;
+    const auto last = static_cast<double>(mass_.size() - 1);
+    const double low = std::clamp(std::ceil(sums.Lowest() / step_), 1.0, last + 1);
+    const double high = std::clamp(std::floor(sums.Highest() / step_), 0.0, last);
+    const auto first = static_cast<std::size_t>(low);
+    double reached = atOrBelowZero_ + below_[first] - below_[1];
+    for (auto j = first; static_cast<double>(j) <= high; ++j) {
+        if (mass_[j] == 0) continue;
+        reached += mass_[j] * sums.Reached(static_cast<double>(j) * step_);
+    }
+    return reached;
+}
+
 }  // namespace ferrolyt::refined

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "RefinedCycleSums.h"
@@ -42,6 +43,39 @@ class ThresholdDistribution {
     std::vector<double> probability_;
     std::vector<double> weightedThreshold_;  // Σ probability·T, then the bin's mean T
     std::vector<double> below_;              // below_[b] = Σ probability of the bins before b
+};
+
+// target[i] += factor·source[i], i < count, for arrays that do not overlap: the inner loop of the
+// inspections, kept free of aliasing so that it is vectorised.
+void AddScaled(double* __restrict__ target, const double* __restrict__ source, std::ptrdiff_t count,
+               double factor);
+
+// Thresholds that come in runs of equal spacing: the states of structures on a grid of the annual
+// counts' lattice step, each against one level, give the thresholds level − (base + k·step). Every
+// threshold goes onto the multiples of that step, split between the two around it (which keeps
+// its mean), so that a run costs two additions per state and a year's probability only the
+// multiples within the range of Nn.
+class LatticeThresholds {
+  public:
+    // Thresholds at or above `highest` are never reached in the years considered.
+    LatticeThresholds(double step, double highest);
+
+    // The thresholds offset − k·step, k = 0, 1, ..., with the probabilities weight·masses[k],
+    // given as `reversed` (reversed[i] = masses[count − 1 − i]); `tails[k]` = Σ masses[i], i ≥ k
+    // (one more entry than masses). An offset of −∞ is reached from the start.
+    void AddRun(double offset, const std::vector<double>& reversed,
+                const std::vector<double>& tails, double weight);
+    // After the last AddRun.
+    void Finish();
+
+    // Σ probability · P(Nn ≥ T) for Nn as `sums` holds it.
+    double Reached(const CycleCountSums& sums) const;
+
+  private:
+    double step_;
+    double atOrBelowZero_ = 0.0;
+    std::vector<double> mass_;   // mass_[j]: thresholds at j·step (j ≥ 1)
+    std::vector<double> below_;  // below_[j] = Σ mass_[i], i < j
 };
 
 }  // namespace ferrolyt::refined
