@@ -1,13 +1,24 @@
 #include "ProgramWindows.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
 #include "settings/SettingsLocation.h"
+#include "settings/WindowKeys.h"
 #include "tessalib/tessalib.hpp"
+#include "ui/common/WindowPlacement.h"
+#include "ui/dialogs/AboutWindow.h"
+#include "ui/dialogs/SettingsListingWindow.h"
+#include "ui/histogram/GraphButtonBinding.h"
+#include "ui/histogram/HistogramWindow.h"
+#include "ui/integration/IntegrationSettingsWindow.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/SplashWindow.h"
+#include "ui/rawdata/CharacteristicsTableWindow.h"
+#include "ui/rawdata/RawDataWindow.h"
+#include "ui/results/ResultChartsWindow.h"
 
 namespace ferrolyt::program {
 namespace {
@@ -31,21 +42,93 @@ void ProgramWindows::Start() {
     // The splash comes first and goes by itself; nothing waits for it.
     auto* splash = new ui::SplashWindow;
     main_ = std::make_unique<ui::MainWindow>(context_);
+    CreateSecondaryWindows();
     ConnectWindows();
     main_->show();
     splash->show();
     splash->raise();
 }
 
+void ProgramWindows::CreateSecondaryWindows() {
+    histogram_ = std::make_unique<ui::HistogramWindow>(context_);
+    rawData_ = std::make_unique<ui::RawDataWindow>(context_);
+    about_ = std::make_unique<ui::AboutWindow>(context_);
+    resultCharts_ = std::make_unique<ui::ResultChartsWindow>(context_);
+    integration_ = std::make_unique<ui::IntegrationSettingsWindow>(context_);
+    listing_ = std::make_unique<ui::SettingsListingWindow>(context_);
+    graphButtons_ = std::make_unique<ui::GraphButtonBinding>(*main_, project_, *histogram_);
+
+    // The menu choices the windows read, as the settings file left them.
+    histogram_->SetLabelMode(main_->IndexLabels() ? 0 : 1);
+    histogram_->SetColouring(main_->ColourHighlighting());
+    rawData_->SetBarLabelMode(main_->IndexLabels() ? BarLabelMode::Index : BarLabelMode::Value);
+    rawData_->SetColourHighlighting(main_->ColourHighlighting());
+}
+
+void ProgramWindows::PlaceWindowsAtDefaults() {
+    const std::pair<QWidget*, const WindowPositionKeys*> windows[] = {
+        {histogram_.get(), &kHistogramWindowPosition},
+        {rawData_.get(), &kRawDataWindowPosition},
+        {&rawData_->Table(), &kCharacteristicsWindowPosition},
+        {about_.get(), &kAboutWindowPosition},
+        {resultCharts_.get(), &kResultsChartsWindowPosition},
+        {integration_.get(), &kIntegrationWindowPosition},
+        {listing_.get(), &kSettingsListingWindowPosition},
+    };
+    for (const auto& [window, keys] : windows) {
+        window->setWindowState(Qt::WindowNoState);
+        ui::PlaceWindowAtDefaults(*window, *keys);
+    }
+}
+
 void ProgramWindows::ConnectWindows() {
     // Closing the main window ends the program, whatever other window is still open.
     QObject::connect(main_.get(), &ui::MainWindow::closed, QCoreApplication::instance(),
                      &QCoreApplication::quit, Qt::QueuedConnection);
-    // The other windows are created here, after the main window, and take its requests:
-    // aboutRequested, settingsListingRequested, integrationSettingsRequested,
-    // resultChartsRequested, windowDefaultsRequested, labelModeChanged, rawDataRequested,
-    // computeRequested, refineRequested, interruptRequested, openResultsRequested,
-    // saveResultsRequested and spreadsheetExportRequested.
+    ui::MainWindow* main = main_.get();
+    QObject::connect(main, &ui::MainWindow::aboutRequested, about_.get(),
+                     [this] { about_->ShowFrom(*main_); });
+    QObject::connect(main, &ui::MainWindow::settingsListingRequested, listing_.get(),
+                     [this] { listing_->OpenFrom(*main_); });
+    QObject::connect(main, &ui::MainWindow::integrationSettingsRequested, integration_.get(),
+                     [this] { integration_->ShowFrom(*main_); });
+    QObject::connect(main, &ui::MainWindow::resultChartsRequested, resultCharts_.get(),
+                     [this](int page) {
+                         resultCharts_->ShowPage(page);
+                         resultCharts_->ShowFrom(*main_);
+                     });
+    QObject::connect(main, &ui::MainWindow::designProbabilityLineChanged, resultCharts_.get(),
+                     [this](const DesignProbabilityLine& line) {
+                         resultCharts_->RedrawDesignProbabilityLine(line);
+                     });
+    QObject::connect(main, &ui::MainWindow::rawDataRequested, rawData_.get(),
+                     [this](int slot) { rawData_->OpenForQuantity(slot, *main_); });
+    QObject::connect(main, &ui::MainWindow::windowDefaultsRequested, main,
+                     [this] { PlaceWindowsAtDefaults(); });
+    QObject::connect(main, &ui::MainWindow::labelModeChanged, histogram_.get(), [this](int mode) {
+        histogram_->SetLabelMode(mode);
+        rawData_->SetBarLabelMode(mode == 0 ? BarLabelMode::Index : BarLabelMode::Value);
+    });
+    // A mode picked in the histogram window moves the main window's menu pair along.
+    QObject::connect(histogram_.get(), &ui::HistogramWindow::LabelModeChanged, main,
+                     [main](int mode) {
+                         const char* item = mode == 0 ? "index1" : "NonIndex";
+                         if (auto* action = main->findChild<QAction*>(QString::fromLatin1(item))) {
+                             action->setChecked(true);
+                         }
+                     });
+    // The colour highlighting pair is read by the histogram views whenever it changes.
+    for (const char* item : {"Ano1", "Ne1"}) {
+        if (auto* action = main->findChild<QAction*>(QString::fromLatin1(item))) {
+            QObject::connect(action, &QAction::toggled, histogram_.get(), [this] {
+                histogram_->SetColouring(main_->ColourHighlighting());
+                rawData_->SetColourHighlighting(main_->ColourHighlighting());
+            });
+        }
+    }
+    // Computing, refining, interrupting, the results file and the spreadsheet export
+    // (computeRequested, refineRequested, interruptRequested, openResultsRequested,
+    // saveResultsRequested, spreadsheetExportRequested) are not answered yet.
 }
 
 }  // namespace ferrolyt::program

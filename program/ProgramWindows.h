@@ -9,8 +9,15 @@
 #include "ui/common/WindowContext.h"
 
 namespace ferrolyt::ui {
+class AboutWindow;
+class GraphButtonBinding;
+class HistogramWindow;
+class IntegrationSettingsWindow;
 class MainWindow;
-}
+class RawDataWindow;
+class ResultChartsWindow;
+class SettingsListingWindow;
+}  // namespace ferrolyt::ui
 
 namespace ferrolyt::program {
 
@@ -30,14 +37,25 @@ class ProgramWindows {
     void Start();
 
   private:
+    // The other windows, in the order the program has always created them.
+    void CreateSecondaryWindows();
     // Connects the main window's requests to the windows that answer them.
     void ConnectWindows();
+    // The defaults command: every other window back to its designed place and size.
+    void PlaceWindowsAtDefaults();
 
     ui::GuiUserPort port_;
     Project project_{port_};
     SettingsFile settings_;
     ui::WindowContext context_;
     std::unique_ptr<ui::MainWindow> main_;
+    std::unique_ptr<ui::HistogramWindow> histogram_;
+    std::unique_ptr<ui::RawDataWindow> rawData_;
+    std::unique_ptr<ui::AboutWindow> about_;
+    std::unique_ptr<ui::ResultChartsWindow> resultCharts_;
+    std::unique_ptr<ui::IntegrationSettingsWindow> integration_;
+    std::unique_ptr<ui::SettingsListingWindow> listing_;
+    std::unique_ptr<ui::GraphButtonBinding> graphButtons_;
 };
 
 }  // namespace ferrolyt::program

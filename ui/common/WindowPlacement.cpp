@@ -45,6 +45,16 @@ WindowGeometry PlaceOf(const QWidget& window) {
     return {frame.left(), frame.top(), window.width(), window.height()};
 }
 
+void PlaceWindowAtDefaults(QWidget& window, const WindowPositionKeys& keys) {
+    WindowGeometry geometry = keys.defaults;
+    if (geometry.width == kScreenWidth) geometry.width = ScreenWidth();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QPoint corner = screen != nullptr ? screen->availableGeometry().topLeft() : QPoint();
+    geometry.left = corner.x();
+    geometry.top = corner.y();
+    PlaceWindow(window, geometry);
+}
+
 void RestoreWindowPlace(QWidget& window, const SettingsFile& settings,
                         const WindowPositionKeys& keys) {
     PlaceWindow(window, ReadWindowGeometry(settings, keys, ScreenWidth()));

@@ -16,6 +16,9 @@ namespace ferrolyt::ui {
 void PlaceWindow(QWidget& window, const WindowGeometry& geometry);
 WindowGeometry PlaceOf(const QWidget& window);
 
+// The defaults command: the window at the top-left corner of the screen in its designed size.
+void PlaceWindowAtDefaults(QWidget& window, const WindowPositionKeys& keys);
+
 // Reads the window's four keys and places it (at creation).
 void RestoreWindowPlace(QWidget& window, const SettingsFile& settings,
                         const WindowPositionKeys& keys);

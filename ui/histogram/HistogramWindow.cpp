@@ -26,8 +26,8 @@
 #include "settings/WindowKeys.h"
 #include "texts/MessageFormat.h"
 #include "texts/WindowCaptions.h"
+#include "ui/common/ChartExport.h"
 #include "ui/common/QtText.h"
-#include "ui/histogram/ChartImage.h"
 #include "ui/histogram/HistogramChartView.h"
 #include "ui/histogram/HistogramDescriptionTable.h"
 
@@ -330,8 +330,7 @@ void HistogramWindow::SaveChartImageAction(ImageKind kind) {
     // An image is no project file: the other save dialogs keep proposing the project's name.
     if (path->has_parent_path()) project.folders.data = path->parent_path();
     const QByteArray bytes =
-        png ? PngImageOf(*chart_)
-            : SvgImageOf(*chart_, chart_->TitleLine1() + QLatin1Char(' ') + chart_->TitleLine2());
+        EncodeChartImage(*chart_, png ? ChartImageFormat::Png : ChartImageFormat::Svg);
     if (bytes.isEmpty() ||
         !WriteFileAtomically(
             *path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {

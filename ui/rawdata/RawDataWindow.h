@@ -12,7 +12,7 @@
 #include "rawdata/FitSession.h"
 #include "rawdata/RawDataSession.h"
 #include "ui/common/SecondaryWindow.h"
-#include "ui/rawdata/ChartExport.h"
+#include "ui/common/ChartExport.h"
 #include "ui/rawdata/FileChooser.h"
 
 class QAction;

@@ -11,8 +11,8 @@
 #include "model/Project.h"
 #include "texts/MessageTexts.h"
 #include "texts/WindowCaptions.h"
+#include "ui/common/ChartExport.h"
 #include "ui/common/QtText.h"
-#include "ui/results/ChartExport.h"
 #include "ui/results/GridExport.h"
 #include "ui/results/ResultChartsWindow.h"
 
@@ -39,11 +39,12 @@ bool ResultChartsWindow::SaveChartImage(int page, const std::filesystem::path& p
     std::string extension = path.extension().string();
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return WriteFile(path, extension == ".svg" ? SvgDrawingOf(view) : PngImageOf(view));
+    return WriteFile(path, EncodeChartImage(view, extension == ".svg" ? ChartImageFormat::Svg
+                                                                      : ChartImageFormat::Png));
 }
 
 void ResultChartsWindow::CopyChart(int page) {
-    CopyImageToClipboard(ChartView(page));
+    CopyChartToClipboard(ChartView(page));
 }
 
 void ResultChartsWindow::CopyTable(int page) {

@@ -1,4 +1,4 @@
-#include "ui/rawdata/ChartExport.h"
+#include "ui/common/ChartExport.h"
 
 #include <QApplication>
 #include <QBuffer>
