@@ -187,7 +187,7 @@ TEST_F(FinishedRunTest, LoadTypeChangeResetsTheLoadAndInvalidatesEverything) {
         {kPureBending, "1", "0.1", "Zatěžovací moment (Čistý ohyb) FMB [ kNm ]",
          "Loading moment in pure bending  M [ kNm ]"},
         {kThreePointBending, "6", "0.6", "Zatěžovací síla (Tříbodový ohyb) F3PB [ kN ]",
-         "Loading force in four-point bending  F3PB [ kN ]"},
+         "Loading force in three-point bending  F3PB [ kN ]"},
         {kFourPointBending, "6", "0.6", "Zatěžovací síla (Čtyřbodový ohyb) F4PB [ kN ]",
          "Loading force in four-point bending  F4PB [ kN ]"},
     };
@@ -289,7 +289,7 @@ TEST_F(FinishedRunTest, DefaultCommandReplacesTheInputsButKeepsTheProjectText) {
     expected.projectText = "Most přes Vltavu";
     EXPECT_EQ(project.inputs, expected);
     EXPECT_EQ(project.language.loadLabelCaption,
-              "Loading force in four-point bending  F3PB [ kN ]");
+              "Loading force in three-point bending  F3PB [ kN ]");
     EXPECT_TRUE(ResultsHidden());
     EXPECT_TRUE(NoneValid(kInputMarks));
 }

@@ -137,7 +137,9 @@ constexpr MessageEntry kEntries[] = {
     {264, "Chybný zápis čísla (l=", "Number entry is not correct (s="},
     {265, "Zatížení (Tah) N [ kN ]", "Loading (tensing) N [ kN ]"},
     {266, "Zatěžovací moment (Čistý ohyb) FMB [ kNm ]", "Loading moment in pure bending  M [ kNm ]"},
-    {267, "Zatěžovací síla (Tříbodový ohyb) F3PB [ kN ]", "Loading force in four-point bending  F3PB [ kN ]"},
+    // The English label of three-point bending names three-point bending, as the Czech one does:
+    // the load row must not tell an English reader that the beam is loaded at four points.
+    {267, "Zatěžovací síla (Tříbodový ohyb) F3PB [ kN ]", "Loading force in three-point bending  F3PB [ kN ]"},
     {268, "Zatěžovací síla (Čtyřbodový ohyb) F4PB [ kN ]", "Loading force in four-point bending  F4PB [ kN ]"},
     {269, "Odolnost Rad", "Resistance Rad"},
     {270, "Odolnost Raac", "Resistance Raac"},
