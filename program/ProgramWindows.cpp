@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include "engine/CalculationRun.h"
 #include "settings/SettingsLocation.h"
 #include "settings/WindowKeys.h"
 #include "tessalib/tessalib.hpp"
@@ -22,6 +23,25 @@
 
 namespace ferrolyt::program {
 namespace {
+
+// The windows that follow a run as it goes.
+class WindowsRunObserver : public RunObserver {
+  public:
+    WindowsRunObserver(ui::ResultChartsWindow& charts, ui::RawDataWindow& rawData, QWidget& owner)
+        : charts_(charts), rawData_(rawData), owner_(owner) {}
+
+    void RunStarted(const Project& /*project*/) override { charts_.StartRun(); }
+    void YearComputed(const Project& /*project*/, int year) override { charts_.AddYear(year); }
+    void YearTableCompleted(const Project& /*project*/) override { charts_.CompleteYearTable(); }
+    void RawDataRequested(const Project& /*project*/, int slot) override {
+        rawData_.OpenForQuantity(slot, owner_);
+    }
+
+  private:
+    ui::ResultChartsWindow& charts_;
+    ui::RawDataWindow& rawData_;
+    QWidget& owner_;
+};
 
 std::filesystem::path DocumentsFolder() {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -126,9 +146,27 @@ void ProgramWindows::ConnectWindows() {
             });
         }
     }
-    // Computing, refining, interrupting, the results file and the spreadsheet export
-    // (computeRequested, refineRequested, interruptRequested, openResultsRequested,
-    // saveResultsRequested, spreadsheetExportRequested) are not answered yet.
+    QObject::connect(main, &ui::MainWindow::computeRequested, main, [this] { Compute(false); });
+    QObject::connect(main, &ui::MainWindow::refineRequested, main, [this] { Compute(true); });
+    QObject::connect(main, &ui::MainWindow::interruptRequested, main,
+                     [this] { RequestInterrupt(project_); });
+    // The results file and the spreadsheet export (openResultsRequested, saveResultsRequested,
+    // spreadsheetExportRequested) are not answered yet.
+}
+
+void ProgramWindows::Compute(bool refinement) {
+    if (computing_) return;
+    computing_ = true;
+    WindowsRunObserver observer(*resultCharts_, *rawData_, *main_);
+    RunEnvironment environment;
+    environment.captions = DesignedRunCaptions(project_);
+    environment.observer = &observer;
+    const RunEnd end =
+        refinement ? RunRefinement(project_, environment) : RunCalculation(project_, environment);
+    if (end == RunEnd::Finished || end == RunEnd::ReportNotWritten) {
+        resultCharts_->ShowInspectionCurves();
+    }
+    computing_ = false;
 }
 
 }  // namespace ferrolyt::program

@@ -43,6 +43,9 @@ class ProgramWindows {
     void ConnectWindows();
     // The defaults command: every other window back to its designed place and size.
     void PlaceWindowsAtDefaults();
+    // The compute and refine buttons: the run on this thread, which lets the person act between
+    // its pieces of work; the results charts window follows it year by year.
+    void Compute(bool refinement);
 
     ui::GuiUserPort port_;
     Project project_{port_};
@@ -56,6 +59,8 @@ class ProgramWindows {
     std::unique_ptr<ui::IntegrationSettingsWindow> integration_;
     std::unique_ptr<ui::SettingsListingWindow> listing_;
     std::unique_ptr<ui::GraphButtonBinding> graphButtons_;
+    // A run lets events through; a second press of the compute button then must not start another.
+    bool computing_ = false;
 };
 
 }  // namespace ferrolyt::program

@@ -9,6 +9,7 @@
 #include "tessalib/tessalib.hpp"
 #include "tessalib_imports.h"
 #include "texts/MessageTexts.h"
+#include "ui/dialogs/ProgramIcon.h"
 
 int main(int argc, char** argv) {
     // "--version" says which program this is and that its library is bound, and ends: the one
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
     // The main window's closing ends the program, not the last visible window: the windows live
     // to the end and are only hidden.
     QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(ferrolyt::ui::ProgramIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("ferrolyt"));
 
     const std::filesystem::path executable = QCoreApplication::applicationFilePath().toStdString();
     ferrolyt::program::ProgramWindows windows(executable);
