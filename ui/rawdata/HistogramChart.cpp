@@ -178,10 +178,13 @@ void HistogramAreaChart::Clear() {
 void HistogramAreaChart::SetValues(const std::vector<double>& heights, QColor colour) {
     Clear();
     if (heights.empty()) return;
-    auto* upper = new QLineSeries;
-    for (std::size_t i = 0; i < heights.size(); ++i)
+    // The area series does not own its outline: the outline is its child, so it goes with it.
+    auto* area = new QAreaSeries;
+    auto* upper = new QLineSeries(area);
+    for (std::size_t i = 0; i < heights.size(); ++i) {
         upper->append(static_cast<double>(i), heights[i]);
-    auto* area = new QAreaSeries(upper);
+    }
+    area->setUpperSeries(upper);
     area->setColor(colour);
     area->setBorderColor(colour);
     chart()->addSeries(area);

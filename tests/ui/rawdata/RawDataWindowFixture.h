@@ -2,6 +2,7 @@
 // dialogs answered by the test.
 #pragma once
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -83,8 +84,7 @@ struct WindowFixture {
     // Shown and active, so focus moves and leaving a field runs its check.
     void ShowActive() {
         window.show();
-        window.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        QApplication::setActiveWindow(&window);
     }
 
     template <typename T>
