@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLabel>
 #include <QStandardPaths>
 
 #include "engine/CalculationRun.h"
@@ -99,6 +100,7 @@ void ProgramWindows::PlaceWindowsAtDefaults() {
         window->setWindowState(Qt::WindowNoState);
         ui::PlaceWindowAtDefaults(*window, *keys);
     }
+    integration_->RestoreDefaults();
 }
 
 void ProgramWindows::ConnectWindows() {
@@ -129,13 +131,29 @@ void ProgramWindows::ConnectWindows() {
         histogram_->SetLabelMode(mode);
         rawData_->SetBarLabelMode(mode == 0 ? BarLabelMode::Index : BarLabelMode::Value);
     });
+    // The method label of the main window follows the integration settings.
+    auto showMethodLabel = [main](const QString& label) {
+        if (auto* methodLabel = main->findChild<QLabel*>(QStringLiteral("Label24"))) {
+            methodLabel->setText(label);
+        }
+    };
+    QObject::connect(integration_.get(), &ui::IntegrationSettingsWindow::MethodLabelChanged, main,
+                     showMethodLabel);
+    showMethodLabel(integration_->MethodLabel());
+    QObject::connect(rawData_.get(), &ui::RawDataWindow::barLabelModeChanged, main,
+                     [main](BarLabelMode mode) {
+                         const char* item = mode == BarLabelMode::Index ? "index1" : "NonIndex";
+                         // As a click on the menu item, so that its partner is unchecked.
+                         auto* action = main->findChild<QAction*>(QString::fromLatin1(item));
+                         if (action != nullptr && !action->isChecked()) action->trigger();
+                     });
     // A mode picked in the histogram window moves the main window's menu pair along.
     QObject::connect(histogram_.get(), &ui::HistogramWindow::LabelModeChanged, main,
                      [main](int mode) {
                          const char* item = mode == 0 ? "index1" : "NonIndex";
-                         if (auto* action = main->findChild<QAction*>(QString::fromLatin1(item))) {
-                             action->setChecked(true);
-                         }
+                         // As a click on the menu item, so that its partner is unchecked.
+                         auto* action = main->findChild<QAction*>(QString::fromLatin1(item));
+                         if (action != nullptr && !action->isChecked()) action->trigger();
                      });
     // The colour highlighting pair is read by the histogram views whenever it changes.
     for (const char* item : {"Ano1", "Ne1"}) {

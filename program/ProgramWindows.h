@@ -36,6 +36,8 @@ class ProgramWindows {
     // when the main window closes.
     void Start();
 
+    ui::MainWindow& Main() { return *main_; }
+
   private:
     // The other windows, in the order the program has always created them.
     void CreateSecondaryWindows();

@@ -139,6 +139,20 @@ void IntegrationSettingsWindow::ReadSettings() {
     if (!SameSettings(before, project.integration)) AcceptIntegrationSettingsChange(project);
 }
 
+void IntegrationSettingsWindow::RestoreDefaults() {
+    IntegrationSettings defaults;
+    defaults.refined = Context().project.integration.refined;
+    settingControls_ = true;
+    subintervals_->setText(ToQString(defaults.subintervalsText));
+    romberg_->setText(ToQString(defaults.rombergLevelsText));
+    tolerance_->setText(ToQString(defaults.toleranceText));
+    method_->setCurrentIndex(static_cast<int>(defaults.method));
+    settingControls_ = false;
+    TakeOver(defaults);
+    ShowParameterOfMethod();
+    PublishMethodLabel();
+}
+
 std::string IntegrationSettingsWindow::LabelCaption(const char* label) {
     return Caption(CaptionWindow::IntegrationSettings, label, Context().project.language);
 }

@@ -25,6 +25,10 @@ class IntegrationSettingsWindow : public SecondaryWindow {
   public:
     explicit IntegrationSettingsWindow(WindowContext& context, QWidget* parent = nullptr);
 
+    // The defaults command: n_int 1000, n 10, tol0 0.0001 and Gaussian quadrature, then the
+    // method reaction. The choice of the refined computation stays.
+    void RestoreDefaults();
+
     // The main window's method label for the settings in force (`Label24`).
     QString MethodLabel();
 
