@@ -37,6 +37,8 @@ class ProgramWindows {
     void Start();
 
     ui::MainWindow& Main() { return *main_; }
+    Project& CurrentProject() { return project_; }
+    ui::RawDataWindow& RawData() { return *rawData_; }
 
   private:
     // The other windows, in the order the program has always created them.
