@@ -147,6 +147,11 @@ void ProgramWindows::ConnectWindows() {
                          auto* action = main->findChild<QAction*>(QString::fromLatin1(item));
                          if (action != nullptr && !action->isChecked()) action->trigger();
                      });
+    resultCharts_->SetChartToolBarVisible(main->ChartToolBarVisible());
+    if (auto* chartToolBar = main->findChild<QAction*>(QStringLiteral("TcharCom"))) {
+        QObject::connect(chartToolBar, &QAction::toggled, resultCharts_.get(),
+                         [this](bool visible) { resultCharts_->SetChartToolBarVisible(visible); });
+    }
     // A mode picked in the histogram window moves the main window's menu pair along.
     QObject::connect(histogram_.get(), &ui::HistogramWindow::LabelModeChanged, main,
                      [main](int mode) {

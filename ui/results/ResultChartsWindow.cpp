@@ -282,8 +282,13 @@ void ResultChartsWindow::BuildActions() {
         button->setDefaultAction(action);
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         tools_->addWidget(button);
+        chartTools_.push_back(button);
     }
     tools_->addStretch(1);
+}
+
+void ResultChartsWindow::SetChartToolBarVisible(bool visible) {
+    for (QToolButton* button : chartTools_) button->setVisible(visible);
 }
 
 // ---- pages ----

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/InputEdits.h"
 #include "ui/common/SecondaryWindow.h"
@@ -20,6 +21,7 @@ class QBarSet;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
+class QToolButton;
 class QValueAxis;
 
 namespace ferrolyt::ui {
@@ -40,6 +42,9 @@ class ResultChartsWindow : public SecondaryWindow {
 
     // Selects page 1, 2 or 3.
     void ShowPage(int page);
+    // The chart tool bar that the main window's menu shows or hides: the save and copy buttons
+    // above the pages. The context menus and shortcuts stay either way.
+    void SetChartToolBarVisible(bool visible);
     int CurrentPage() const;
 
     // ---- the steps of a run ----
@@ -107,6 +112,7 @@ class ResultChartsWindow : public SecondaryWindow {
     QTabWidget* pages_ = nullptr;
     QPushButton* close_ = nullptr;
     QHBoxLayout* tools_ = nullptr;  // the tool panel above the pages
+    std::vector<QToolButton*> chartTools_;
     std::array<QChartView*, kPageCount> views_{};
     std::array<QTableWidget*, kPageCount> tables_{};
     std::array<QValueAxis*, kPageCount> yearAxes_{};

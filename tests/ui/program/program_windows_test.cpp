@@ -2,9 +2,11 @@
 // window, and the defaults command puts the integration settings back.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QToolButton>
 
 #include "ProgramWindows.h"
 #include "testing/QtPrinting.h"
@@ -46,6 +48,19 @@ TEST(ProgramWindows, EachRequestOfTheMainWindowOpensItsWindowOverTheDisabledMain
     ASSERT_NE(charts, nullptr);
     EXPECT_EQ(charts->CurrentPage(), 2);
     charts->close();
+
+    // The chart tool bar follows the menu's "TeeChartCommander - visible ?".
+    QToolButton* saveChart = nullptr;
+    for (QToolButton* button : charts->findChildren<QToolButton*>()) {
+        if (button->defaultAction() != nullptr) saveChart = button;
+    }
+    ASSERT_NE(saveChart, nullptr);
+    auto* chartToolBar = main.findChild<QAction*>("TcharCom");
+    ASSERT_NE(chartToolBar, nullptr);
+    EXPECT_TRUE(chartToolBar->isChecked());
+    EXPECT_FALSE(saveChart->isHidden());
+    chartToolBar->trigger();
+    EXPECT_TRUE(saveChart->isHidden());
 
     emit main.integrationSettingsRequested();
     auto* integration = ShownWindow<ui::IntegrationSettingsWindow>();
