@@ -186,7 +186,7 @@ constexpr CaptionEntry kMainWindow[] = {
     {"BPocitej", Hint, 0, 0, "Výpočet|Výpočet pravděpodobností jevů U, D, F a doby prohlídek",
      "Run|Compute the probabilities of U, D, F and the inspection times"},
     {"BnUpresnit", Hint, 0, 0, "Upřesnit|Upřesnění doby první prohlídky",
-     "Specification|Refine the time of the first inspection"},
+     "Refine|Refine the time of the first inspection"},
     {"BitBtn2", Hint, 0, 0, "Graf|Histogram celkového počtu rozkmitů za 1 rok",
      "Graph|Histogram of the total number of stress ranges per year"},
     {"BitBtn3", Hint, 0, 0, "Graf|Histogram meze kluzu materiálu",
