@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "engine/InputKeys.h"
+
 namespace ferrolyt::ui {
 
 NumberKeyFilter::NumberKeyFilter(QLineEdit& edit, Kind kind)
@@ -20,22 +22,16 @@ bool NumberKeyFilter::eventFilter(QObject* watched, QEvent* event) {
     if (text.size() != 1 || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         return false;
     }
+    // The main window's key rule for number edits, from the core.
     const QChar typed = text.front();
-    if (!typed.isPrint() || typed.isDigit() || typed == QLatin1Char('E')) return false;
-    if (typed == QLatin1Char('e')) {
-        edit_.insert(QStringLiteral("E"));
-        return true;
-    }
-    if (kind_ == Kind::Real) {
-        if (typed == QLatin1Char(',')) {
-            edit_.insert(QStringLiteral("."));
-            return true;
-        }
-        if (typed == QLatin1Char('+') || typed == QLatin1Char('-') || typed == QLatin1Char('.')) {
-            return false;
-        }
-    }
-    QApplication::beep();
+    // Enter, Backspace and the other keys without a character keep their own meaning here.
+    if (!typed.isPrint()) return false;
+    const FilteredKey filtered = FilterKey(
+        kind_ == Kind::Real ? NumberEditKind::Real : NumberEditKind::Integer, typed.unicode());
+    if (filtered.beep) QApplication::beep();
+    if (!filtered.character) return true;
+    if (QLatin1Char(*filtered.character) == typed) return false;
+    edit_.insert(QString(QLatin1Char(*filtered.character)));
     return true;
 }
 
