@@ -16,7 +16,9 @@
 #include "ui/histogram/GraphButtonBinding.h"
 #include "ui/histogram/HistogramWindow.h"
 #include "ui/integration/IntegrationSettingsWindow.h"
+#include "ui/main/InspectionsTabView.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/ResultsTabView.h"
 #include "ui/main/SplashWindow.h"
 #include "ui/rawdata/CharacteristicsTableWindow.h"
 #include "ui/rawdata/RawDataWindow.h"
@@ -28,20 +30,29 @@ namespace {
 // The windows that follow a run as it goes.
 class WindowsRunObserver : public RunObserver {
   public:
-    WindowsRunObserver(ui::ResultChartsWindow& charts, ui::RawDataWindow& rawData, QWidget& owner)
-        : charts_(charts), rawData_(rawData), owner_(owner) {}
+    WindowsRunObserver(ui::MainWindow& main, ui::ResultChartsWindow& charts,
+                       ui::RawDataWindow& rawData)
+        : main_(main), charts_(charts), rawData_(rawData) {}
 
-    void RunStarted(const Project& /*project*/) override { charts_.StartRun(); }
-    void YearComputed(const Project& /*project*/, int year) override { charts_.AddYear(year); }
+    void RunStarted(const Project& /*project*/) override {
+        main_.ResultsTab().StartRun();
+        main_.InspectionsTab().StartRun();
+        charts_.StartRun();
+    }
+    void YearComputed(const Project& /*project*/, int year) override {
+        main_.ResultsTab().AddYear(year);
+        main_.InspectionsTab().AddYear(year);
+        charts_.AddYear(year);
+    }
     void YearTableCompleted(const Project& /*project*/) override { charts_.CompleteYearTable(); }
     void RawDataRequested(const Project& /*project*/, int slot) override {
-        rawData_.OpenForQuantity(slot, owner_);
+        rawData_.OpenForQuantity(slot, main_);
     }
 
   private:
+    ui::MainWindow& main_;
     ui::ResultChartsWindow& charts_;
     ui::RawDataWindow& rawData_;
-    QWidget& owner_;
 };
 
 std::filesystem::path DocumentsFolder() {
@@ -180,12 +191,20 @@ void ProgramWindows::ConnectWindows() {
 void ProgramWindows::Compute(bool refinement) {
     if (computing_) return;
     computing_ = true;
-    WindowsRunObserver observer(*resultCharts_, *rawData_, *main_);
+    WindowsRunObserver observer(*main_, *resultCharts_, *rawData_);
     RunEnvironment environment;
     environment.captions = DesignedRunCaptions(project_);
     environment.observer = &observer;
+    environment.progress = &main_->ResultsTab();
+    port_.SetProgressSink(
+        [this](int position, int maximum) { main_->ResultsTab().ShowProgress(position, maximum); });
     const RunEnd end =
         refinement ? RunRefinement(project_, environment) : RunCalculation(project_, environment);
+    port_.SetProgressSink({});
+    // What the run found after its last year: the first inspection, the later ones and the
+    // accuracy check. A run that ended early leaves the tables hidden.
+    main_->ResultsTab().ShowRunOutcome();
+    main_->InspectionsTab().ShowInspections();
     if (end == RunEnd::Finished || end == RunEnd::ReportNotWritten) {
         resultCharts_->ShowInspectionCurves();
     }

@@ -25,7 +25,9 @@
 #include "texts/WindowCaptions.h"
 #include "ui/common/WindowPlacement.h"
 #include "ui/main/InputFieldKeeper.h"
+#include "ui/main/InspectionsTabView.h"
 #include "ui/main/MainMenuActions.h"
+#include "ui/main/ResultsTabView.h"
 
 namespace ferrolyt::ui {
 namespace {
@@ -50,6 +52,8 @@ MainWindow::MainWindow(WindowContext& context, QWidget* parent)
     setMinimumSize(800, 534);
 
     Project& project = context_.project;
+    resultsTab_ = new ResultsTabView(*this, project);
+    inspectionsTab_ = new InspectionsTabView(*this, project);
     fields_ = new InputFieldKeeper(*this, project, [this](std::string_view, int rebindSlot) {
         if (rebindSlot != 0) BindQuantity(rebindSlot);
     });
@@ -180,10 +184,7 @@ void MainWindow::ShowNoResultsState() {
     CacheMarksChanged(context_.project.Marks());
     RunDisplayChanged(context_.project.Display());
     // The tables of the inspections stay hidden until a run fills them.
-    for (const char* name : {"StringGrid3", "StringGrid4", "StringGrid5", "Label18", "Label21",
-                             "Label22", "Label23", "Label30", "Label31", "Label32"}) {
-        ShowOrHide(Control<QWidget>(name), false);
-    }
+    inspectionsTab_->HideTables();
     if (auto* tabs = Control<QTabWidget>("PageControl1")) tabs->setCurrentIndex(0);
 }
 
@@ -235,6 +236,9 @@ void MainWindow::RunDisplayChanged(const RunDisplay& display) {
 }
 
 void MainWindow::DerivedResultsInvalidated() {
+    // The results of the last run no longer belong to the inputs shown.
+    resultsTab_->Clear();
+    if (!context_.project.run.running) inspectionsTab_->HideTables();
     auto* summary = Control<QTableWidget>("StringGrid2");
     if (summary == nullptr) return;
     for (int row = 0; row < summary->rowCount(); ++row) {

@@ -22,6 +22,8 @@ class QWidget;
 namespace ferrolyt::ui {
 
 class InputFieldKeeper;
+class InspectionsTabView;
+class ResultsTabView;
 struct MainMenuActions;
 
 // The program's main window: the inputs of the calculation, the menus and tool buttons that open
@@ -48,6 +50,10 @@ class MainWindow : public QMainWindow, public ProjectObserver {
     void AskToExit();
     // The folders box.
     void ShowFoldersBox();
+
+    // The result tabs, which the run fills as it goes.
+    ResultsTabView& ResultsTab() { return *resultsTab_; }
+    InspectionsTabView& InspectionsTab() { return *inspectionsTab_; }
 
     void CacheMarksChanged(const CacheMarks& marks) override;
     void RunDisplayChanged(const RunDisplay& display) override;
@@ -125,6 +131,8 @@ class MainWindow : public QMainWindow, public ProjectObserver {
     QTimer* clock_ = nullptr;
     QLabel* clockPanel_ = nullptr;
     QLabel* hintPanel_ = nullptr;
+    ResultsTabView* resultsTab_ = nullptr;
+    InspectionsTabView* inspectionsTab_ = nullptr;
 };
 
 }  // namespace ferrolyt::ui

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QChart>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -28,6 +29,7 @@
 #include "ui/main/MainMenuActions.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/ToolIcons.h"
+#include "ui/results/ResultChartView.h"
 
 namespace ferrolyt::ui {
 namespace {
@@ -332,8 +334,12 @@ QWidget* MainWindow::BuildResultsTab() {
     toolsLayout->setContentsMargins(0, 0, 0, 0);
     toolsLayout->addStretch();
     chartSide->addWidget(chartTools);
-    auto* chart = Named<QChartView>("Chart3");
+    auto* chart = new ResultChartView(new QChart);
+    chart->setObjectName(QStringLiteral("Chart3"));
+    chart->chart()->setObjectName(QStringLiteral("Chart3"));
     chart->setRenderHint(QPainter::Antialiasing);
+    chart->setContextMenuPolicy(Qt::ActionsContextMenu);
+    chart->setFocusPolicy(Qt::StrongFocus);
     chart->chart()->legend()->hide();
     chart->setMinimumHeight(160);
     chartSide->addWidget(chart, 1);
@@ -344,8 +350,17 @@ QWidget* MainWindow::BuildResultsTab() {
     auto* resultHeading = Named<QLabel>("LVysledek");
     auto* inspection = Named<QLabel>("LProhl");
     inspection->setStyleSheet(QStringLiteral("color: red;"));
+    resultHeading->setAlignment(Qt::AlignHCenter);
+    inspection->setAlignment(Qt::AlignHCenter);
     summaryLayout->addWidget(resultHeading);
     summaryLayout->addWidget(inspection);
+    // How far the first-inspection result is from converged, under it.
+    auto* accuracy = Named<QLabel>("LPresnost");
+    accuracy->setWordWrap(true);
+    accuracy->setAlignment(Qt::AlignHCenter);
+    accuracy->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    accuracy->hide();
+    summaryLayout->addWidget(accuracy);
     summaryLayout->addWidget(FixedGrid("StringGrid1", 2, 3));
     auto* gauge = Named<QProgressBar>("Gauge1");
     gauge->hide();
@@ -354,6 +369,8 @@ QWidget* MainWindow::BuildResultsTab() {
     auto* yearLayout = new QVBoxLayout(year);
     auto* selector = Named<QComboBox>("CBVyber");
     selector->setEditable(true);
+    // The list holds the computed years only; a typed year is looked at, not added.
+    selector->setInsertPolicy(QComboBox::NoInsert);
     yearLayout->addWidget(selector);
     yearLayout->addWidget(FixedGrid("StringGrid2", 2, 3));
     summaryLayout->addWidget(year);

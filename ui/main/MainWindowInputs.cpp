@@ -8,6 +8,7 @@
 #include "engine/InputFields.h"
 #include "model/Project.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/ResultsTabView.h"
 
 namespace ferrolyt::ui {
 
@@ -35,6 +36,7 @@ void MainWindow::OnTextEdited(const QString& control, const QString& text) {
     **shown = ToStdString(text);
     if (field->reaction == EditReaction::DesignProbability) {
         if (const auto line = OnDesignProbabilityEdited(project)) {
+            resultsTab_->RedrawDesignProbabilityLine(*line);
             emit designProbabilityLineChanged(*line);
         }
     } else {

@@ -17,7 +17,9 @@
 #include "tessalib/tessalib.hpp"
 #include "ui/common/CaptionApplier.h"
 #include "ui/main/MainMenuActions.h"
+#include "ui/main/InspectionsTabView.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/ResultsTabView.h"
 
 namespace ferrolyt::ui {
 namespace {
@@ -89,6 +91,9 @@ void MainWindow::ApplyCaptions() {
     };
     ApplyWindowCaptions(*this, CaptionWindow::Main, context_.project.language, special);
     ArrangeCaptions();
+    // The tables and the chart title composed from the results follow the new captions.
+    resultsTab_->LanguageChanged();
+    inspectionsTab_->LanguageChanged();
 }
 
 void MainWindow::ArrangeCaptions() {

@@ -27,6 +27,7 @@
 #include "ui/common/QtText.h"
 #include "ui/results/ResultChartView.h"
 #include "ui/results/ResultColours.h"
+#include "ui/results/YearAxis.h"
 
 namespace ferrolyt::ui {
 namespace {
@@ -45,16 +46,6 @@ QLineSeries* MakeLine(QChart& chart, const char* objectName, const QString& lege
     series->setPen(pen);
     chart.addSeries(series);
     return series;
-}
-
-// A step of the year axis that gives some eight labels: 1, 2, 5, 10, 20, 50 ... years.
-int YearLabelStep(int span) {
-    int step = 1;
-    for (const int factor : {2, 5, 10, 20, 50, 100}) {
-        if (span / step <= 10) break;
-        step = factor;
-    }
-    return step;
 }
 
 void ColourCell(QTableWidgetItem& item, const QColor& background) {

@@ -1,0 +1,266 @@
+// A run started from the main window fills the results tab, the inspections tab and the results
+// charts window year by year, as the batch tool computes the same inputs; the year selector and
+// the inspection selector act on what it left, and an interrupt during the resistance step leaves
+// no results behind.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QChartView>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QTableWidget>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "ProgramWindows.h"
+#include "model/Project.h"
+#include "tessalib/test_hooks.h"
+#include "testing/QtPrinting.h"
+#include "testing/TemporaryFolder.h"
+#include "ui/main/InspectionsTabView.h"
+#include "ui/main/MainWindow.h"
+#include "ui/results/ResultChartsWindow.h"
+
+namespace ferrolyt::program {
+namespace {
+
+// Every message box is answered with its default button (Yes to the range and to the interrupt);
+// the texts are kept.
+struct RecordedAnswers {
+    RecordedAnswers() { tessalib_set_message_box_hook(&Answer, this); }
+    ~RecordedAnswers() { tessalib_set_message_box_hook(nullptr, nullptr); }
+    static void Answer(QMessageBox* box, void* self) {
+        static_cast<RecordedAnswers*>(self)->texts.push_back(box->text());
+        if (QPushButton* button = box->defaultButton()) button->click();
+    }
+    std::vector<QString> texts;
+};
+
+QString Cell(const QTableWidget& table, int row, int column) {
+    const QTableWidgetItem* item = table.item(row, column);
+    return item == nullptr ? QString() : item->text();
+}
+
+qsizetype PointCount(const QWidget& window, const char* chart, const char* series) {
+    auto* view = window.findChild<QChartView*>(QString::fromLatin1(chart));
+    if (view == nullptr) return -1;
+    for (QAbstractSeries* candidate : view->chart()->series()) {
+        if (candidate->objectName() == QLatin1String(series)) {
+            return static_cast<QXYSeries*>(candidate)->count();
+        }
+    }
+    return -1;
+}
+
+class ResultsInWindow : public ::testing::Test {
+  protected:
+    ResultsInWindow() : main(StartedMain(windows)) { main.show(); }
+    static ui::MainWindow& StartedMain(ProgramWindows& windows) {
+        windows.Start();
+        return windows.Main();
+    }
+    ~ResultsInWindow() override { main.close(); }
+
+    template <typename T>
+    T& Control(const char* name) {
+        auto* control = main.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(control, nullptr) << name;
+        return *control;
+    }
+    // Shown unless hidden on purpose: the pages of the tabs in the back count as shown.
+    bool Shown(const char* name) { return !Control<QWidget>(name).isHidden(); }
+
+    // The first-start inputs, computed as the compute button does.
+    void RunFirstStart() {
+        QTest::mouseClick(&Control<QPushButton>("BPocitej"), Qt::LeftButton);
+        ASSERT_EQ(project.run.computedYears.size(), 81u);
+    }
+
+    testing::TemporaryFolder folder;
+    ProgramWindows windows{folder.Path() / "ferrolyt"};
+    ui::MainWindow& main;
+    Project& project = windows.CurrentProject();
+    RecordedAnswers answers;
+};
+
+TEST_F(ResultsInWindow, AFirstStartRunFillsEveryTableAndChartAsTheBatchToolComputesIt) {
+    RunFirstStart();
+
+    // The results tab: the first inspection, its accuracy check, one point a year against Pd.
+    EXPECT_TRUE(Shown("LProhl"));
+    EXPECT_TRUE(Control<QLabel>("LProhl").text().endsWith(QStringLiteral("37 - 38")))
+        << Control<QLabel>("LProhl").text().toStdString();
+    EXPECT_TRUE(Shown("LPresnost"));
+    EXPECT_TRUE(Control<QLabel>("LPresnost").text().contains(QStringLiteral("refined 34 - 35")))
+        << Control<QLabel>("LPresnost").text().toStdString();
+    EXPECT_TRUE(Shown("Chart3"));
+    EXPECT_EQ(PointCount(main, "Chart3", "LineSeries2"), 81);
+    EXPECT_EQ(PointCount(main, "Chart3", "Series11"), 81);
+    EXPECT_FALSE(Shown("Gauge1"));
+    EXPECT_FALSE(Shown("BPrerus"));
+    auto& years = Control<QComboBox>("CBVyber");
+    EXPECT_EQ(years.count(), 81);
+    EXPECT_EQ(years.currentText(), QStringLiteral("80"));
+    auto& summary = Control<QTableWidget>("StringGrid2");
+    EXPECT_EQ(Cell(summary, 0, 0), QStringLiteral("p ( U )"));
+    EXPECT_FALSE(Cell(summary, 2, 1).isEmpty());
+
+    // The inspections tab: a row a year under the heading, and the inspections the batch tool
+    // finds for the same inputs.
+    auto& yearTable = Control<QTableWidget>("StringGrid3");
+    EXPECT_TRUE(Shown("StringGrid3"));
+    ASSERT_EQ(yearTable.rowCount(), 82);
+    EXPECT_EQ(Cell(yearTable, 0, 1), QStringLiteral("    p ( U )"));
+    EXPECT_EQ(Cell(yearTable, 6, 0), QStringLiteral("    5"));
+    EXPECT_EQ(Cell(yearTable, 81, 0), QStringLiteral("   80"));
+    EXPECT_EQ(Cell(yearTable, 81, 3), Cell(summary, 2, 1));
+    auto& inspections = Control<QTableWidget>("StringGrid5");
+    const char* brackets[] = {"37  -  38", "47  -  48", "49  -  50",
+                              "50  -  51", "51  -  52", "51  -  52"};
+    for (int row = 1; row <= 6; ++row) {
+        EXPECT_EQ(Cell(inspections, row, 0), QString::number(row).rightJustified(10));
+        EXPECT_EQ(Cell(inspections, row, 1),
+                  QStringLiteral("          ") + QString::fromLatin1(brackets[row - 1]));
+    }
+    for (int row = 7; row <= 10; ++row) {
+        EXPECT_EQ(Cell(inspections, row, 1), QStringLiteral("      not calculated"));
+    }
+    // More than one inspection: the second one's table is shown.
+    EXPECT_TRUE(Shown("StringGrid4"));
+    EXPECT_EQ(main.InspectionsTab().SelectedInspection(), 2);
+    EXPECT_EQ(Cell(Control<QTableWidget>("StringGrid4"), 0, 3), QStringLiteral("       F2"));
+    EXPECT_EQ(PointCount(main, "Chart3", "Series1"),
+              static_cast<qsizetype>(project.inspections.Curve(2).size()));
+
+    // The charts window: one point a year on every event line.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* chartsWindow = qobject_cast<ui::ResultChartsWindow*>(window)) {
+            for (const char* series :
+                 {"HistogramSeries1", "HistogramSeries2", "HistogramSeries3"}) {
+                EXPECT_EQ(PointCount(*chartsWindow, "Chart1", series), 81) << series;
+            }
+            EXPECT_EQ(chartsWindow->Table(1).rowCount(), 81);
+        }
+    }
+    EXPECT_TRUE(Control<QPushButton>("BPocitej").isEnabled());
+}
+
+TEST_F(ResultsInWindow, TheYearSelectorShowsAChosenYearAndRefusesOneBeyond300) {
+    RunFirstStart();
+    auto& years = Control<QComboBox>("CBVyber");
+    auto& summary = Control<QTableWidget>("StringGrid2");
+    auto& yearTable = Control<QTableWidget>("StringGrid3");
+
+    years.setCurrentIndex(40);
+    emit years.textActivated(years.currentText());
+    for (int line = 0; line < 3; ++line) {
+        EXPECT_EQ(Cell(summary, line, 1), Cell(yearTable, 41, line + 1)) << line;
+    }
+
+    const std::size_t before = answers.texts.size();
+    years.lineEdit()->selectAll();
+    QTest::keyClicks(years.lineEdit(), QStringLiteral("301"));
+    QTest::keyClick(years.lineEdit(), Qt::Key_Return);
+    ASSERT_EQ(answers.texts.size(), before + 1);
+    EXPECT_EQ(answers.texts.back(), QStringLiteral("Number of Year is not in range 0 .. 300"));
+    EXPECT_EQ(years.count(), 81);  // the typed year is not added to the computed ones
+}
+
+TEST_F(ResultsInWindow, ChoosingAnInspectionRowShowsItsTableUnderItsHeading) {
+    RunFirstStart();
+    main.SwitchLanguage(true);
+    auto& inspections = Control<QTableWidget>("StringGrid5");
+    auto& table = Control<QTableWidget>("StringGrid4");
+    auto& heading = Control<QLabel>("Label32");
+
+    for (int row : {1, 2}) {
+        inspections.setCurrentCell(row, 0);
+        EXPECT_EQ(main.InspectionsTab().SelectedInspection(), 2) << row;
+        EXPECT_TRUE(heading.text().endsWith(QStringLiteral("2.  prohlídky ( p(U)=0 )")))
+            << heading.text().toStdString();
+        EXPECT_EQ(Cell(table, 0, 0), QStringLiteral("  Rok"));
+        EXPECT_EQ(Cell(table, 0, 3), QStringLiteral("       F2"));
+    }
+    // Every row holds a year of the run whose U after the second inspection is not zero.
+    ASSERT_GT(table.rowCount(), 1);
+    for (int row = 1; row < table.rowCount(); ++row) {
+        const int year = Cell(table, row, 0).trimmed().toInt();
+        EXPECT_NE(project.results.At(2, ResultsTable::kU, year), 0.0) << year;
+    }
+
+    inspections.setCurrentCell(4, 1);
+    EXPECT_EQ(main.InspectionsTab().SelectedInspection(), 4);
+    EXPECT_EQ(Cell(table, 0, 3), QStringLiteral("       F4"));
+    // Row 9 has no inspection: nothing changes.
+    inspections.setCurrentCell(9, 0);
+    EXPECT_EQ(main.InspectionsTab().SelectedInspection(), 4);
+
+    // The heading follows the language.
+    main.SwitchLanguage(false);
+    EXPECT_TRUE(heading.text().contains(QStringLiteral("4 th  inspection time")))
+        << heading.text().toStdString();
+    EXPECT_EQ(Cell(table, 0, 3), QStringLiteral("       F4"));
+}
+
+TEST_F(ResultsInWindow, AnInterruptDuringTheResistanceStepLeavesNoResults) {
+    // The gauge moves once per a0 interval inside the resistance loops; the person presses the
+    // interrupt button at the first move and confirms.
+    auto& gauge = Control<QProgressBar>("Gauge1");
+    auto& interrupt = Control<QPushButton>("BPrerus");
+    bool pressed = false;
+    bool interruptShown = false;
+    QObject::connect(&gauge, &QProgressBar::valueChanged, &gauge, [&](int value) {
+        if (pressed || value != 1) return;
+        pressed = true;
+        interruptShown = !interrupt.isHidden() && Shown("StringGrid1");
+        interrupt.click();
+    });
+    QTest::mouseClick(&Control<QPushButton>("BPocitej"), Qt::LeftButton);
+
+    ASSERT_TRUE(pressed);
+    EXPECT_TRUE(interruptShown);
+    EXPECT_EQ(answers.texts.back(), QStringLiteral("Do you really want to  b r e a k  ?"));
+    EXPECT_TRUE(project.run.computedYears.empty());
+    EXPECT_FALSE(Shown("BPrerus"));
+    EXPECT_FALSE(Shown("Gauge1"));
+    EXPECT_FALSE(Shown("LProhl"));
+    EXPECT_FALSE(Shown("StringGrid3"));
+    EXPECT_FALSE(Control<QWidget>("BGrafVysl").isEnabled());
+    EXPECT_FALSE(Control<QWidget>("BJevU").isEnabled());
+    EXPECT_TRUE(Control<QPushButton>("BPocitej").isEnabled());
+
+    // The next run computes every year.
+    answers.texts.clear();
+    RunFirstStart();
+    EXPECT_TRUE(Shown("StringGrid3"));
+}
+
+TEST_F(ResultsInWindow, ANewDesignProbabilityRedrawsItsLineOverTheShownResults) {
+    RunFirstStart();
+    auto& pd = Control<QLineEdit>("EdNavPravd");
+    pd.setText(QStringLiteral("0.05"));
+    emit pd.textEdited(pd.text());
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* charts = qobject_cast<ui::ResultChartsWindow*>(window);
+        if (charts == nullptr) continue;
+        for (QAbstractSeries* series : charts->ChartView(3).chart()->series()) {
+            if (series->objectName() != QLatin1String("LineSeries2")) continue;
+            const auto points = static_cast<QXYSeries*>(series)->points();
+            ASSERT_EQ(points.size(), 81);
+            EXPECT_DOUBLE_EQ(points.front().y(), 0.05);
+        }
+        EXPECT_TRUE(charts->ChartTitleLines(3).front().contains(QStringLiteral("0.05")));
+    }
+    // The results no longer belong to the inputs: the main window's chart goes.
+    EXPECT_FALSE(Shown("Chart3"));
+}
+
+}  // namespace
+}  // namespace ferrolyt::program

@@ -1,0 +1,136 @@
+#include "ui/main/InspectionsTabView.h"
+
+#include <QLabel>
+#include <QTableWidget>
+
+#include "engine/ResultTexts.h"
+#include "model/Project.h"
+#include "ui/common/QtText.h"
+
+namespace ferrolyt::ui {
+namespace {
+
+template <typename T>
+T* Child(QWidget& window, const char* name) {
+    auto* child = window.findChild<T*>(QString::fromLatin1(name));
+    Q_ASSERT(child != nullptr);
+    return child;
+}
+
+void SetCell(QTableWidget& table, int row, int column, const std::string& text) {
+    QTableWidgetItem* item = table.item(row, column);
+    if (item == nullptr) {
+        item = new QTableWidgetItem;
+        item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        table.setItem(row, column, item);
+    }
+    item->setText(ToQString(text));
+}
+
+void SetRow(QTableWidget& table, int row, const ResultTableRow& cells) {
+    for (int column = 0; column < table.columnCount(); ++column) {
+        SetCell(table, row, column, cells[static_cast<std::size_t>(column)]);
+    }
+}
+
+// The names of the controls shown once the first inspection is found, besides the tables.
+constexpr const char* kShownWithTables[] = {"StringGrid3", "StringGrid5", "Label18", "Label21",
+                                            "Label22",     "Label30",     "Label32"};
+constexpr const char* kHiddenAtStart[] = {"StringGrid3", "StringGrid4", "StringGrid5", "Label18",
+                                          "Label21",     "Label22",     "Label23",     "Label30",
+                                          "Label31",     "Label32"};
+
+}  // namespace
+
+InspectionsTabView::InspectionsTabView(QWidget& window, Project& project)
+    : QObject(&window), project_(project), window_(window) {
+    years_ = Child<QTableWidget>(window, "StringGrid3");
+    inspections_ = Child<QTableWidget>(window, "StringGrid5");
+    inspection_ = Child<QTableWidget>(window, "StringGrid4");
+    inspectionHeading_ = Child<QLabel>(window, "Label32");
+    connect(inspections_, &QTableWidget::currentCellChanged, this,
+            [this](int row, int /*column*/) { SelectInspection(row); });
+    connect(inspections_, &QTableWidget::cellClicked, this,
+            [this](int row, int /*column*/) { SelectInspection(row); });
+}
+
+void InspectionsTabView::HideTables() {
+    for (const char* name : kHiddenAtStart) {
+        if (auto* control = window_.findChild<QWidget*>(QString::fromLatin1(name))) {
+            control->hide();
+        }
+    }
+}
+
+void InspectionsTabView::StartRun() {
+    HideTables();
+    selected_ = 0;
+    const RunState& run = project_.run;
+    const int years = run.step > 0 ? (run.end - run.start) / run.step + 1 : 1;
+    years_->setRowCount(1 + std::max(years, 1));
+    for (int row = 1; row < years_->rowCount(); ++row) {
+        for (int column = 0; column < years_->columnCount(); ++column) {
+            SetCell(*years_, row, column, {});
+        }
+    }
+    for (int row = 1; row <= InspectionPlan::kTableRows; ++row) SetCell(*inspections_, row, 1, {});
+    inspection_->setRowCount(1);
+}
+
+void InspectionsTabView::AddYear(int year) {
+    const int row = static_cast<int>(project_.run.computedYears.size());
+    if (row >= years_->rowCount()) years_->setRowCount(row + 1);
+    SetRow(*years_, row, YearTableRow(project_.results, 0, year));
+}
+
+void InspectionsTabView::ShowInspections() {
+    const InspectionPlan& plan = project_.inspections;
+    for (int row = 1; row <= InspectionPlan::kTableRows; ++row) {
+        SetCell(*inspections_, row, 0, plan.Row(row).number);
+        SetCell(*inspections_, row, 1, plan.Row(row).interval);
+    }
+    if (!plan.tablesShown) return;
+    for (const char* name : kShownWithTables) {
+        if (auto* control = window_.findChild<QWidget*>(QString::fromLatin1(name))) {
+            control->show();
+        }
+    }
+    if (plan.secondInspectionTableShown) SelectInspection(2);
+}
+
+void InspectionsTabView::SelectInspection(int row) {
+    const InspectionPlan& plan = project_.inspections;
+    if (!plan.tablesShown || row < 1 || row > plan.inspectionCount) return;
+    const int inspection = row == 1 ? 2 : row;
+    if (inspection > plan.inspectionCount) return;
+    ShowInspectionTable(inspection);
+}
+
+void InspectionsTabView::ShowInspectionTable(int inspection) {
+    selected_ = inspection;
+    const Language& language = project_.language;
+    SetRow(*inspection_, 0, LaterInspectionTableHeader(language, inspection));
+    inspectionHeading_->setText(ToQString(LaterInspectionHeading(language, inspection)));
+    inspectionHeading_->setAlignment(Qt::AlignHCenter);
+
+    const RunState& run = project_.run;
+    const ResultsTable& results = project_.results;
+    inspection_->setRowCount(1);
+    for (int year = run.start; year <= run.end; ++year) {
+        if (results.At(inspection, ResultsTable::kU, year) == 0.0) continue;
+        const int row = inspection_->rowCount();
+        inspection_->setRowCount(row + 1);
+        SetRow(*inspection_, row, YearTableRow(results, inspection, year));
+    }
+    inspection_->show();
+}
+
+void InspectionsTabView::LanguageChanged() {
+    if (selected_ != 0) {
+        const Language& language = project_.language;
+        SetRow(*inspection_, 0, LaterInspectionTableHeader(language, selected_));
+        inspectionHeading_->setText(ToQString(LaterInspectionHeading(language, selected_)));
+    }
+}
+
+}  // namespace ferrolyt::ui
