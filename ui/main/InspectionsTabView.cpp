@@ -27,6 +27,22 @@ void SetCell(QTableWidget& table, int row, int column, const std::string& text) 
     item->setText(ToQString(text));
 }
 
+// The first row holds the headings: drawn as a heading, and every column as wide as its widest
+// number, so that nothing is cut off.
+void FitTable(QTableWidget& table) {
+    if (table.rowCount() > 0) {
+        QFont bold = table.font();
+        bold.setBold(true);
+        for (int column = 0; column < table.columnCount(); ++column) {
+            if (QTableWidgetItem* item = table.item(0, column)) {
+                item->setBackground(table.palette().button());
+                item->setFont(bold);
+            }
+        }
+    }
+    table.resizeColumnsToContents();
+}
+
 void SetRow(QTableWidget& table, int row, const ResultTableRow& cells) {
     for (int column = 0; column < table.columnCount(); ++column) {
         SetCell(table, row, column, cells[static_cast<std::size_t>(column)]);
@@ -89,6 +105,8 @@ void InspectionsTabView::ShowInspections() {
         SetCell(*inspections_, row, 0, plan.Row(row).number);
         SetCell(*inspections_, row, 1, plan.Row(row).interval);
     }
+    FitTable(*inspections_);
+    FitTable(*years_);
     if (!plan.tablesShown) return;
     for (const char* name : kShownWithTables) {
         if (auto* control = window_.findChild<QWidget*>(QString::fromLatin1(name))) {
@@ -122,15 +140,19 @@ void InspectionsTabView::ShowInspectionTable(int inspection) {
         inspection_->setRowCount(row + 1);
         SetRow(*inspection_, row, YearTableRow(results, inspection, year));
     }
+    FitTable(*inspection_);
     inspection_->show();
 }
 
 void InspectionsTabView::LanguageChanged() {
+    FitTable(*years_);
+    FitTable(*inspections_);
     if (selected_ != 0) {
         const Language& language = project_.language;
         SetRow(*inspection_, 0, LaterInspectionTableHeader(language, selected_));
         inspectionHeading_->setText(ToQString(LaterInspectionHeading(language, selected_)));
     }
+    FitTable(*inspection_);
 }
 
 }  // namespace ferrolyt::ui

@@ -1,6 +1,7 @@
 #include "ui/main/MainWindow.h"
 
 #include <QAction>
+#include <QChartView>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
@@ -28,6 +29,7 @@
 #include "ui/main/InspectionsTabView.h"
 #include "ui/main/MainMenuActions.h"
 #include "ui/main/ResultsTabView.h"
+#include "ui/results/ResultExportActions.h"
 
 namespace ferrolyt::ui {
 namespace {
@@ -54,6 +56,11 @@ MainWindow::MainWindow(WindowContext& context, QWidget* parent)
     Project& project = context_.project;
     resultsTab_ = new ResultsTabView(*this, project);
     inspectionsTab_ = new InspectionsTabView(*this, project);
+    resultExports_ = new ResultExportActions(project, *this);
+    if (auto* chart = Control<QChartView>("Chart3")) resultExports_->AddToChart(*chart);
+    for (const char* grid : {"StringGrid2", "StringGrid3", "StringGrid4", "StringGrid5"}) {
+        if (auto* table = Control<QTableWidget>(grid)) resultExports_->AddToTable(*table);
+    }
     fields_ = new InputFieldKeeper(*this, project, [this](std::string_view, int rebindSlot) {
         if (rebindSlot != 0) BindQuantity(rebindSlot);
     });

@@ -23,6 +23,7 @@ namespace ferrolyt::ui {
 
 class InputFieldKeeper;
 class InspectionsTabView;
+class ResultExportActions;
 class ResultsTabView;
 struct MainMenuActions;
 
@@ -54,6 +55,8 @@ class MainWindow : public QMainWindow, public ProjectObserver {
     // The result tabs, which the run fills as it goes.
     ResultsTabView& ResultsTab() { return *resultsTab_; }
     InspectionsTabView& InspectionsTab() { return *inspectionsTab_; }
+    // Copying and saving the chart and the tables of the result tabs.
+    ResultExportActions& ResultExports() { return *resultExports_; }
 
     void CacheMarksChanged(const CacheMarks& marks) override;
     void RunDisplayChanged(const RunDisplay& display) override;
@@ -133,6 +136,7 @@ class MainWindow : public QMainWindow, public ProjectObserver {
     QLabel* hintPanel_ = nullptr;
     ResultsTabView* resultsTab_ = nullptr;
     InspectionsTabView* inspectionsTab_ = nullptr;
+    ResultExportActions* resultExports_ = nullptr;
 };
 
 }  // namespace ferrolyt::ui

@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QChart>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>

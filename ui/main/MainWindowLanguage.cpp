@@ -16,10 +16,11 @@
 #include "model/QuantityControls.h"
 #include "tessalib/tessalib.hpp"
 #include "ui/common/CaptionApplier.h"
-#include "ui/main/MainMenuActions.h"
 #include "ui/main/InspectionsTabView.h"
+#include "ui/main/MainMenuActions.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/ResultsTabView.h"
+#include "ui/results/ResultExportActions.h"
 
 namespace ferrolyt::ui {
 namespace {
@@ -94,6 +95,7 @@ void MainWindow::ApplyCaptions() {
     // The tables and the chart title composed from the results follow the new captions.
     resultsTab_->LanguageChanged();
     inspectionsTab_->LanguageChanged();
+    resultExports_->ApplyLanguage();
 }
 
 void MainWindow::ArrangeCaptions() {

@@ -1,5 +1,6 @@
 #include "ui/results/GridExport.h"
 
+#include <QHeaderView>
 #include <QStringList>
 #include <QTableWidget>
 
@@ -27,11 +28,14 @@ QString JoinedText(const QTableWidget& table, QChar separator, CellFormat format
         text += cells.join(separator);
         text += QLatin1Char('\n');
     };
-    QStringList heading;
-    for (int column = 0; column < table.columnCount(); ++column) {
-        heading << format(CellText(table.horizontalHeaderItem(column)));
+    // A table without a header shows its heading in its first row, which is written as it is.
+    if (!table.horizontalHeader()->isHidden()) {
+        QStringList heading;
+        for (int column = 0; column < table.columnCount(); ++column) {
+            heading << format(CellText(table.horizontalHeaderItem(column)));
+        }
+        addLine(heading);
     }
-    addLine(heading);
     for (int row = 0; row < table.rowCount(); ++row) {
         QStringList cells;
         for (int column = 0; column < table.columnCount(); ++column) {

@@ -14,6 +14,7 @@
 #include <QScatterSeries>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStackedBarSeries>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -185,8 +186,9 @@ void ResultChartsWindow::BuildLineChart() {
 
 void ResultChartsWindow::BuildBarChart() {
     QChart& chart = *views_[1]->chart();
-    // The three bars of a year lie over one another, the longest first: F reaches 1 on top,
-    // D reaches U + D in the middle, and U is the bottom part.
+    // Each year's bar shows U at the bottom, D above it up to U + D, and F on top up to 1: three
+    // bars of heights U, U + D and 1 laid over one another. Bars of separate series would stand
+    // side by side here, so one stacked series draws the visible parts of the three.
     const struct {
         const char* name;
         const char* legend;
@@ -194,20 +196,20 @@ void ResultChartsWindow::BuildBarChart() {
     } bars[] = {{"Series1", "F", kColoursF.chart},
                 {"Series2", "D", kColoursD.chart},
                 {"Series3", "U", kBarColourU}};
-    for (std::size_t index = 0; index < 3; ++index) {
-        auto* series = new QBarSeries(&chart);
-        series->setObjectName(SeriesName(bars[index].name));
-        series->setBarWidth(0.8);
+    auto* series = new QStackedBarSeries(&chart);
+    series->setObjectName(QStringLiteral("Chart2.Bars"));
+    series->setBarWidth(0.8);
+    for (std::size_t index = 3; index-- > 0;) {
         auto* set = new QBarSet(QString::fromLatin1(bars[index].legend), series);
         set->setObjectName(SeriesName(bars[index].name));
         set->setColor(bars[index].colour);
         set->setBorderColor(bars[index].colour);
         series->append(set);
-        chart.addSeries(series);
-        series->attachAxis(yearAxes_[1]);
-        series->attachAxis(probabilityAxes_[1]);
         eventBars_[index] = set;
     }
+    chart.addSeries(series);
+    series->attachAxis(yearAxes_[1]);
+    series->attachAxis(probabilityAxes_[1]);
     chart.legend()->setAlignment(Qt::AlignTop);
     chart.legend()->setReverseMarkers(true);
 }
@@ -318,6 +320,7 @@ void ResultChartsWindow::StartRun() {
     for (QScatterSeries* series : inspectionCurves_) series->clear();
     for (QTableWidget* table : tables_) table->setRowCount(0);
     redrawnLine_.reset();
+    runShown_ = true;
 
     const ResultTableRow header = YearTableHeader(Context().project.language);
     for (std::size_t page = 0; page < tables_.size(); ++page) {
@@ -362,9 +365,12 @@ void ResultChartsWindow::AddYear(int year) {
     eventLines_[0]->append(year, u);
     eventLines_[1]->append(year, d);
     eventLines_[2]->append(year, f);
-    eventBars_[0]->append(1.0);
-    eventBars_[1]->append(u + d);
+    // The visible parts of the bars 1, U + D and U when laid over one another: a D below zero
+    // hides its bar under U's.
+    const double belowF = std::max(u, u + d);
     eventBars_[2]->append(u);
+    eventBars_[1]->append(belowF - u);
+    eventBars_[0]->append(std::max(0.0, 1.0 - belowF));
 
     if (project.run.designProbability > 0.0) {
         designProbabilityLine_->append(year, project.run.designProbability);
@@ -445,7 +451,8 @@ void ResultChartsWindow::RedrawDesignProbabilityLine(const DesignProbabilityLine
 
 void ResultChartsWindow::WriteTitles() {
     const Project& project = Context().project;
-    if (project.run.computedYears.empty() && tables_[0]->rowCount() == 0) return;
+    // Before the first run there is nothing to title.
+    if (!runShown_) return;
     const ResultChartTitles titles = ComposeResultChartTitles(project);
     SetTitle(1, ToQString(titles.eventCharts[0]), ToQString(titles.eventCharts[1]));
     SetTitle(2, ToQString(titles.eventCharts[0]), ToQString(titles.eventCharts[1]));

@@ -10,6 +10,7 @@
 
 #include "engine/InputEdits.h"
 #include "ui/common/SecondaryWindow.h"
+#include "ui/results/ResultFileSaving.h"
 
 class QAction;
 class QChart;
@@ -74,9 +75,7 @@ class ResultChartsWindow : public SecondaryWindow {
 
     // Asks for the file to save to, given the file filter and a proposed name; nothing when the
     // person cancels. The window uses the platform's save dialog unless told otherwise.
-    using SaveFileChooser = std::function<std::optional<std::filesystem::path>(
-        const QString& filter, const QString& proposedName)>;
-    void SetSaveFileChooser(SaveFileChooser chooser) { chooseFile_ = std::move(chooser); }
+    void SetSaveFileChooser(ResultFileChooser chooser) { chooseFile_ = std::move(chooser); }
 
     QChartView& ChartView(int page) const;
     QTableWidget& Table(int page) const;
@@ -125,13 +124,15 @@ class ResultChartsWindow : public SecondaryWindow {
     std::array<QScatterSeries*, 9> inspectionCurves_{};  // Series5..13: inspections 2..10
     // The Pd line was drawn again after the run with its own title.
     std::optional<DesignProbabilityLine> redrawnLine_;
+    // A run has started: the charts have titles from now on.
+    bool runShown_ = false;
 
     QAction* copyChart_ = nullptr;
     QAction* saveChartPng_ = nullptr;
     QAction* saveChartSvg_ = nullptr;
     QAction* copyTable_ = nullptr;
     QAction* saveTableCsv_ = nullptr;
-    SaveFileChooser chooseFile_;
+    ResultFileChooser chooseFile_;
 };
 
 }  // namespace ferrolyt::ui

@@ -2,36 +2,21 @@
 #include <QApplication>
 #include <QChartView>
 #include <QClipboard>
-#include <QFileDialog>
 #include <QTableWidget>
 #include <algorithm>
 #include <cctype>
 
-#include "model/AtomicFile.h"
 #include "model/Project.h"
-#include "texts/MessageTexts.h"
-#include "texts/WindowCaptions.h"
 #include "ui/common/ChartExport.h"
 #include "ui/common/QtText.h"
 #include "ui/results/GridExport.h"
 #include "ui/results/ResultChartsWindow.h"
+#include "ui/results/ResultFileSaving.h"
 
 namespace ferrolyt::ui {
-namespace {
-
-constexpr int kWriteErrorMessage = 27;
-
-}  // namespace
 
 bool ResultChartsWindow::WriteFile(const std::filesystem::path& path, const QByteArray& bytes) {
-    if (!bytes.isEmpty() &&
-        WriteFileAtomically(
-            path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
-        return true;
-    }
-    Project& project = Context().project;
-    project.ShowError(FormatMessage(project.Text(kWriteErrorMessage), {path.filename().string()}));
-    return false;
+    return WriteResultFile(Context().project, path, bytes);
 }
 
 bool ResultChartsWindow::SaveChartImage(int page, const std::filesystem::path& path) {
@@ -58,29 +43,7 @@ bool ResultChartsWindow::SaveTableCsv(int page, const std::filesystem::path& pat
 std::optional<std::filesystem::path> ResultChartsWindow::ChooseSaveFile(const char* filterName,
                                                                         const QString& proposed,
                                                                         const char* extension) {
-    const QString filter = ToQString(Caption(CaptionWindow::ResultCharts, filterName,
-                                             Context().project.language, CaptionPart::Message));
-    // Charts and tables go where the program puts its graphs and prints, named after the project.
-    const WorkingFolders& folders = Context().project.folders;
-    std::error_code error;
-    const std::filesystem::path folder =
-        std::filesystem::is_directory(folders.graphsAndPrints, error) ? folders.graphsAndPrints
-                                                                      : folders.data;
-    QString name = proposed;
-    if (!folders.currentProjectFileName.empty()) {
-        name = ToQString(std::filesystem::path(folders.currentProjectFileName).stem().string()) +
-               QLatin1Char('_') + proposed;
-    }
-    std::optional<std::filesystem::path> path;
-    if (chooseFile_) {
-        path = chooseFile_(filter, name);
-    } else {
-        const QString start = ToQString((folder / ToStdString(name)).string());
-        const QString chosen = QFileDialog::getSaveFileName(this, windowTitle(), start, filter);
-        if (!chosen.isEmpty()) path = std::filesystem::path(ToStdString(chosen));
-    }
-    if (path && !path->has_extension()) path->replace_extension(extension);
-    return path;
+    return ChooseResultFile(*this, Context().project, chooseFile_, filterName, proposed, extension);
 }
 
 void ResultChartsWindow::SaveChartAs(int page, const char* filterName, const char* extension) {

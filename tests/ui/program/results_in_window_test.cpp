@@ -4,9 +4,12 @@
 // no results behind.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QChartView>
+#include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -14,8 +17,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,9 +31,11 @@
 #include "tessalib/test_hooks.h"
 #include "testing/QtPrinting.h"
 #include "testing/TemporaryFolder.h"
+#include "ui/common/QtText.h"
 #include "ui/main/InspectionsTabView.h"
 #include "ui/main/MainWindow.h"
 #include "ui/results/ResultChartsWindow.h"
+#include "ui/results/ResultExportActions.h"
 
 namespace ferrolyt::program {
 namespace {
@@ -147,6 +156,13 @@ TEST_F(ResultsInWindow, AFirstStartRunFillsEveryTableAndChartAsTheBatchToolCompu
                 EXPECT_EQ(PointCount(*chartsWindow, "Chart1", series), 81) << series;
             }
             EXPECT_EQ(chartsWindow->Table(1).rowCount(), 81);
+            // The titles name the run's years and its Pd.
+            ASSERT_EQ(chartsWindow->ChartTitleLines(1).size(), 2);
+            EXPECT_TRUE(
+                chartsWindow->ChartTitleLines(1)[0].endsWith(QStringLiteral("0, 1,...,80)")))
+                << chartsWindow->ChartTitleLines(1)[0].toStdString();
+            EXPECT_TRUE(chartsWindow->ChartTitleLines(3)[0].contains(
+                ui::ToQString(project.inputs.designProbabilityText)));
         }
     }
     EXPECT_TRUE(Control<QPushButton>("BPocitej").isEnabled());
@@ -260,6 +276,82 @@ TEST_F(ResultsInWindow, ANewDesignProbabilityRedrawsItsLineOverTheShownResults) 
     }
     // The results no longer belong to the inputs: the main window's chart goes.
     EXPECT_FALSE(Shown("Chart3"));
+}
+
+TEST_F(ResultsInWindow, TheResultChartAndTablesAreSavedAndCopiedFromTheirContextMenus) {
+    RunFirstStart();
+    std::filesystem::path chosen;
+    main.ResultExports().SetSaveFileChooser(
+        [&chosen](const QString&, const QString&) -> std::optional<std::filesystem::path> {
+            return chosen;
+        });
+    const auto trigger = [this](const char* control, const char* action) {
+        auto* item = Control<QWidget>(control).findChild<QAction*>(QString::fromLatin1(action));
+        ASSERT_NE(item, nullptr) << control << " " << action;
+        item->trigger();
+    };
+    const auto contents = [](const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+
+    Control<QTabWidget>("PageControl1").setCurrentIndex(1);
+    chosen = folder.Path() / "first-inspection";  // no extension: the format's is added
+    trigger("Chart3", "ActionSaveChartPng");
+    const std::string png = contents(folder.Path() / "first-inspection.png");
+    EXPECT_GT(png.size(), 5000u);
+    EXPECT_EQ(png.substr(0, 4), "\x89PNG");
+    chosen = folder.Path() / "first-inspection.svg";
+    trigger("Chart3", "ActionSaveChartSvg");
+    const std::string svg = contents(chosen);
+    EXPECT_GT(svg.size(), 5000u);
+    EXPECT_NE(svg.find("<svg"), std::string::npos);
+
+    // A table carries its heading in its first row; the blanks that align it on screen go.
+    trigger("StringGrid5", "ActionCopyGrid");
+    const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[0], QStringLiteral("Inspection\tbetween the years"));
+    EXPECT_EQ(lines[1], QStringLiteral("1\t37  -  38"));
+    chosen = folder.Path() / "years.csv";
+    trigger("StringGrid3", "ActionSaveGridCsv");
+    const std::string csv = contents(chosen);
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 82);
+    EXPECT_EQ(csv.substr(0, 4), "Year");
+}
+
+// With FERROLYT_PICTURES_DIR set, pictures of the result tabs and of the charts window after a
+// first-start run are left there to look at, in both languages.
+TEST_F(ResultsInWindow, PicturesOfTheResultsAfterAFirstStartRun) {
+    const QString folder = qEnvironmentVariable("FERROLYT_PICTURES_DIR");
+    if (folder.isEmpty()) GTEST_SKIP() << "FERROLYT_PICTURES_DIR is not set";
+    QDir().mkpath(folder);
+    main.resize(1000, 640);
+    RunFirstStart();
+    auto& tabs = Control<QTabWidget>("PageControl1");
+    for (const bool czech : {false, true}) {
+        main.SwitchLanguage(czech);
+        const QString language = czech ? QStringLiteral("czech") : QStringLiteral("english");
+        for (int page = 1; page <= 2; ++page) {
+            tabs.setCurrentIndex(page);
+            QApplication::processEvents();
+            main.grab().save(
+                QStringLiteral("%1/results-%2-tab%3.png").arg(folder, language).arg(page));
+        }
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* charts = qobject_cast<ui::ResultChartsWindow*>(window);
+            if (charts == nullptr) continue;
+            charts->resize(1000, 520);
+            charts->show();
+            for (int page = 1; page <= ui::ResultChartsWindow::kPageCount; ++page) {
+                charts->ShowPage(page);
+                QApplication::processEvents();
+                charts->grab().save(
+                    QStringLiteral("%1/charts-%2-page%3.png").arg(folder, language).arg(page));
+            }
+            charts->close();
+        }
+    }
 }
 
 }  // namespace

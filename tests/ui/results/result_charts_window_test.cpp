@@ -67,8 +67,17 @@ Series& FindSeries(const ResultChartsWindow& window, int page, const char* name)
     throw std::runtime_error(name);
 }
 
+// A part of the bars of the bar chart, by its name.
 QBarSet& BarSet(const ResultChartsWindow& window, const char* name) {
-    return *FindSeries<QBarSeries>(window, 2, name).barSets().front();
+    for (QAbstractSeries* series : window.ChartView(2).chart()->series()) {
+        if (auto* bars = qobject_cast<QAbstractBarSeries*>(series)) {
+            for (QBarSet* set : bars->barSets()) {
+                if (set->objectName() == QLatin1String(name)) return *set;
+            }
+        }
+    }
+    ADD_FAILURE() << "no bar set " << name;
+    throw std::runtime_error(name);
 }
 
 double Probability(const Project& project, ResultsTable::Event event, int year) {
@@ -96,7 +105,7 @@ TEST(ResultChartsWindow, ShowsEveryComputedYearInTheSeriesOfItsThreeCharts) {
         }
     }
 
-    // The bars lie over one another: 1 in red, U + D in blue, U at the bottom.
+    // A year's bar is U at the bottom, D up to U + D in the middle and F on top up to 1.
     QBarSet& whole = BarSet(window, "Series1");
     QBarSet& belowF = BarSet(window, "Series2");
     QBarSet& u = BarSet(window, "Series3");
@@ -104,10 +113,11 @@ TEST(ResultChartsWindow, ShowsEveryComputedYearInTheSeriesOfItsThreeCharts) {
     ASSERT_EQ(belowF.count(), 81);
     ASSERT_EQ(u.count(), 81);
     for (const int year : {0, 50, 80}) {
-        EXPECT_EQ(whole.at(year), 1.0);
-        EXPECT_DOUBLE_EQ(belowF.at(year), Probability(f.project, ResultsTable::kU, year) +
-                                              Probability(f.project, ResultsTable::kD, year));
         EXPECT_EQ(u.at(year), Probability(f.project, ResultsTable::kU, year));
+        EXPECT_DOUBLE_EQ(u.at(year) + belowF.at(year),
+                         Probability(f.project, ResultsTable::kU, year) +
+                             Probability(f.project, ResultsTable::kD, year));
+        EXPECT_DOUBLE_EQ(u.at(year) + belowF.at(year) + whole.at(year), 1.0);
     }
     EXPECT_EQ(whole.color(), QColor(255, 0, 0));
     EXPECT_EQ(belowF.color(), QColor(0, 0, 255));
