@@ -232,16 +232,19 @@ TEST_F(ResultsInWindow, AnInterruptDuringTheResistanceStepLeavesNoResults) {
     auto& interrupt = Control<QPushButton>("BPrerus");
     bool pressed = false;
     bool interruptShown = false;
+    QString progressStep;
     QObject::connect(&gauge, &QProgressBar::valueChanged, &gauge, [&](int value) {
         if (pressed || value != 1) return;
         pressed = true;
         interruptShown = !interrupt.isHidden() && Shown("StringGrid1");
+        progressStep = Cell(Control<QTableWidget>("StringGrid1"), 0, 0);
         interrupt.click();
     });
     QTest::mouseClick(&Control<QPushButton>("BPocitej"), Qt::LeftButton);
 
     ASSERT_TRUE(pressed);
     EXPECT_TRUE(interruptShown);
+    EXPECT_EQ(progressStep, QStringLiteral("Start : R(ad)"));
     EXPECT_EQ(answers.texts.back(), QStringLiteral("Do you really want to  b r e a k  ?"));
     EXPECT_TRUE(project.run.computedYears.empty());
     EXPECT_FALSE(Shown("BPrerus"));
