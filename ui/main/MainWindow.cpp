@@ -48,6 +48,7 @@ MainWindow::MainWindow(WindowContext& context, QWidget* parent)
     BuildCentralArea();
     BuildStatusBar();
     setMinimumSize(800, 534);
+    setAcceptDrops(true);
 
     Project& project = context_.project;
     fields_ = new InputFieldKeeper(*this, project, [this](std::string_view, int rebindSlot) {
