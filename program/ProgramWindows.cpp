@@ -176,8 +176,10 @@ void ProgramWindows::ConnectWindows() {
     QObject::connect(main, &ui::MainWindow::interruptRequested, main,
                      [this] { RequestInterrupt(project_); });
     fileCommands_ = std::make_unique<ProjectFileCommands>(project_, *main_);
-    QObject::connect(main, &ui::MainWindow::openResultsRequested, main,
-                     [this] { fileCommands_->OpenResults(); });
+    // An opened file brings its own integration settings, which that window then shows.
+    QObject::connect(main, &ui::MainWindow::openResultsRequested, main, [this] {
+        if (fileCommands_->OpenResults()) integration_->ShowSettingsInForce();
+    });
     QObject::connect(main, &ui::MainWindow::saveResultsRequested, main,
                      [this] { fileCommands_->SaveResults(); });
     QObject::connect(main, &ui::MainWindow::spreadsheetExportRequested, main,
@@ -187,7 +189,9 @@ void ProgramWindows::ConnectWindows() {
         main, &ui::MainWindow::projectFileDropped, main,
         [this](const QString& path) {
             if (project_.run.running) return;
-            fileCommands_->OpenResultsFile(std::filesystem::path(ui::ToStdString(path)));
+            if (fileCommands_->OpenResultsFile(std::filesystem::path(ui::ToStdString(path)))) {
+                integration_->ShowSettingsInForce();
+            }
         },
         Qt::QueuedConnection);
 }

@@ -40,11 +40,11 @@ bool ProjectFileCommands::IsResultsFile(const std::filesystem::path& path) {
     return extension == ".vys";
 }
 
-void ProjectFileCommands::OpenResults() {
+bool ProjectFileCommands::OpenResults() {
     const std::optional<std::filesystem::path> path = dialogs_->ChooseFileToOpen(
         {DialogText("OpenResultsDialog"), project_.folders.results, QString(),
          QString::fromLatin1(kResultsExtension), DialogText("ResultsFileFilter")});
-    if (path) OpenResultsFile(*path);
+    return path && OpenResultsFile(*path);
 }
 
 bool ProjectFileCommands::OpenResultsFile(const std::filesystem::path& path) {

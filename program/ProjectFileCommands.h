@@ -28,8 +28,9 @@ class ProjectFileCommands {
     void UseDialogs(FileDialogs& dialogs) { dialogs_ = &dialogs; }
     void UseOpener(DocumentOpener& opener) { opener_ = &opener; }
 
-    // "Otevřít výsledky": the open dialog in the results folder, then the file.
-    void OpenResults();
+    // "Otevřít výsledky": the open dialog in the results folder, then the file. True when a file
+    // was opened.
+    bool OpenResults();
     // Opens `path` as the open command does after its dialog; false when the file was refused.
     bool OpenResultsFile(const std::filesystem::path& path);
     // "Uložit výsledky": the save dialog proposing the project's name, then the file.
