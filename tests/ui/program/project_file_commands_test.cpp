@@ -362,12 +362,25 @@ TEST_F(FileCommands, TheExportedWorkbookIsWrittenWhereChosenAndHandedToTheOpener
     Run();
     const std::size_t boxesOfTheRun = boxes.texts.size();
     const fs::path file = folder / "inspections.xlsx";
+    testing::WriteBytes(file, "old");
+
+    // A workbook already there is replaced only after the question.
+    boxes.declineContaining = file.string();
     dialogs.answers.push_back(file);
     Click("BExcel");
     ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].request.folder, project.folders.results);
+    EXPECT_EQ(dialogs.asked[0].request.proposedName, QStringLiteral("Results"));
     EXPECT_EQ(dialogs.asked[0].request.defaultSuffix, QStringLiteral("xlsx"));
+    EXPECT_EQ(boxes.texts.size(), boxesOfTheRun + 1);
+    EXPECT_EQ(testing::ReadBytes(file), "old");
+    EXPECT_TRUE(opener.opened.empty());
+
+    boxes.declineContaining.clear();
+    dialogs.answers.push_back(file);
+    Click("BExcel");
     ASSERT_EQ(opener.opened, std::vector<fs::path>{file});
-    EXPECT_EQ(boxes.texts.size(), boxesOfTheRun);
+    EXPECT_EQ(boxes.texts.size(), boxesOfTheRun + 2);
 
     const Workbook workbook = ReadWorkbook(file);
     ASSERT_EQ(workbook.exitStatus, 0);
