@@ -1,8 +1,5 @@
 #include "ProjectFileCommands.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "engine/CalculationRun.h"
 #include "engine/UdfReport.h"
 #include "model/InspectionPlan.h"
@@ -31,13 +28,6 @@ ProjectFileCommands::~ProjectFileCommands() = default;
 QString ProjectFileCommands::DialogText(const char* name) const {
     return ui::ToQString(
         Caption(CaptionWindow::Main, name, project_.language, CaptionPart::Message));
-}
-
-bool ProjectFileCommands::IsResultsFile(const std::filesystem::path& path) {
-    std::string extension = path.extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension == ".vys";
 }
 
 bool ProjectFileCommands::OpenResults() {

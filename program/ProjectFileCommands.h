@@ -42,9 +42,6 @@ class ProjectFileCommands {
     // chosen file out, nothing on cancel.
     std::optional<std::filesystem::path> ChooseReportFile(const std::string& proposedName);
 
-    // A file the open command takes: the results file's extension, in any case.
-    static bool IsResultsFile(const std::filesystem::path& path);
-
   private:
     // A title or filter of the dialogs in the current language.
     QString DialogText(const char* name) const;
