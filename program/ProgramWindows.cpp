@@ -6,10 +6,12 @@
 #include <QLabel>
 #include <QStandardPaths>
 
+#include "ProjectFileCommands.h"
 #include "engine/CalculationRun.h"
 #include "settings/SettingsLocation.h"
 #include "settings/WindowKeys.h"
 #include "tessalib/tessalib.hpp"
+#include "ui/common/QtText.h"
 #include "ui/common/WindowPlacement.h"
 #include "ui/dialogs/AboutWindow.h"
 #include "ui/dialogs/SettingsListingWindow.h"
@@ -184,8 +186,25 @@ void ProgramWindows::ConnectWindows() {
     QObject::connect(main, &ui::MainWindow::refineRequested, main, [this] { Compute(true); });
     QObject::connect(main, &ui::MainWindow::interruptRequested, main,
                      [this] { RequestInterrupt(project_); });
-    // The results file and the spreadsheet export (openResultsRequested, saveResultsRequested,
-    // spreadsheetExportRequested) are not answered yet.
+    fileCommands_ = std::make_unique<ProjectFileCommands>(project_, *main_);
+    // An opened file brings its own integration settings, which that window then shows.
+    QObject::connect(main, &ui::MainWindow::openResultsRequested, main, [this] {
+        if (fileCommands_->OpenResults()) integration_->ShowSettingsInForce();
+    });
+    QObject::connect(main, &ui::MainWindow::saveResultsRequested, main,
+                     [this] { fileCommands_->SaveResults(); });
+    QObject::connect(main, &ui::MainWindow::spreadsheetExportRequested, main,
+                     [this] { fileCommands_->ExportToSpreadsheet(); });
+    // Opened once the drop is over, so that the drag's source is not held by our message boxes.
+    QObject::connect(
+        main, &ui::MainWindow::projectFileDropped, main,
+        [this](const QString& path) {
+            if (project_.run.running) return;
+            if (fileCommands_->OpenResultsFile(std::filesystem::path(ui::ToStdString(path)))) {
+                integration_->ShowSettingsInForce();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void ProgramWindows::Compute(bool refinement) {
@@ -198,6 +217,9 @@ void ProgramWindows::Compute(bool refinement) {
     environment.progress = &main_->ResultsTab();
     port_.SetProgressSink(
         [this](int position, int maximum) { main_->ResultsTab().ShowProgress(position, maximum); });
+    environment.chooseReportFile = [this](const std::string& name) {
+        return fileCommands_->ChooseReportFile(name);
+    };
     const RunEnd end =
         refinement ? RunRefinement(project_, environment) : RunCalculation(project_, environment);
     port_.SetProgressSink({});

@@ -21,6 +21,8 @@ class SettingsListingWindow;
 
 namespace ferrolyt::program {
 
+class ProjectFileCommands;
+
 // Everything the program holds from its start to its end: the person's side of the messages, the
 // one project, the one settings file and the windows. The main window is created first, so that
 // the settings and the language exist when the other windows read them; the other windows are
@@ -39,6 +41,8 @@ class ProgramWindows {
     ui::MainWindow& Main() { return *main_; }
     Project& CurrentProject() { return project_; }
     ui::RawDataWindow& RawData() { return *rawData_; }
+    // The results file, the workbook and the report's dialog; exists once Start has run.
+    ProjectFileCommands& FileCommands() { return *fileCommands_; }
 
   private:
     // The other windows, in the order the program has always created them.
@@ -63,6 +67,7 @@ class ProgramWindows {
     std::unique_ptr<ui::IntegrationSettingsWindow> integration_;
     std::unique_ptr<ui::SettingsListingWindow> listing_;
     std::unique_ptr<ui::GraphButtonBinding> graphButtons_;
+    std::unique_ptr<ProjectFileCommands> fileCommands_;
     // A run lets events through; a second press of the compute button then must not start another.
     bool computing_ = false;
 };

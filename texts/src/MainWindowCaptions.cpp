@@ -198,6 +198,19 @@ constexpr CaptionEntry kMainWindow[] = {
      "Graph|Histogram of the detectable size of the crack"},
     {"CBVyber", Hint, 0, 0, "Rok|Volba roku, jehož pravděpodobnosti se zobrazí",
      "Year|Choose the year whose probabilities are shown"},
+
+    // ---- the file dialogs of the results file, the workbook and the U-D-F report ----
+    {"OpenResultsDialog", Message, 0, 0, "Otevřít výsledky", "Open results"},
+    {"SaveResultsDialog", Message, 0, 0, "Uložit výsledky", "Save results"},
+    // The results file has always been offered under this filter, whatever the language.
+    {"ResultsFileFilter", Message, 0, 0, "Distributions Files (*.Vys)|*.Vys|All files (*.*)|*.*",
+     "Distributions Files (*.Vys)|*.Vys|All files (*.*)|*.*"},
+    {"SpreadsheetDialog", Message, 0, 0, "Uložit výsledky do sešitu",
+     "Save the results to a workbook"},
+    {"SpreadsheetFilter", Message, 0, 0, "Sešit (*.xlsx)|*.xlsx|Všechny soubory (*.*)|*.*",
+     "Workbook (*.xlsx)|*.xlsx|All files (*.*)|*.*"},
+    {"ReportDialog", Message, 0, 0, "Uložit kontrolní tisk U, D, F",
+     "Save the check print of U, D, F"},
 };
 
 }  // namespace

@@ -153,6 +153,19 @@ void IntegrationSettingsWindow::RestoreDefaults() {
     PublishMethodLabel();
 }
 
+void IntegrationSettingsWindow::ShowSettingsInForce() {
+    const IntegrationSettings& settings = Context().project.integration;
+    settingControls_ = true;
+    subintervals_->setText(ToQString(settings.subintervalsText));
+    romberg_->setText(ToQString(settings.rombergLevelsText));
+    tolerance_->setText(ToQString(settings.toleranceText));
+    method_->setCurrentIndex(static_cast<int>(settings.method));
+    refined_->setChecked(settings.refined);
+    settingControls_ = false;
+    ShowParameterOfMethod();
+    PublishMethodLabel();
+}
+
 std::string IntegrationSettingsWindow::LabelCaption(const char* label) {
     return Caption(CaptionWindow::IntegrationSettings, label, Context().project.language);
 }

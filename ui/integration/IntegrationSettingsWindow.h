@@ -29,6 +29,10 @@ class IntegrationSettingsWindow : public SecondaryWindow {
     // method reaction. The choice of the refined computation stays.
     void RestoreDefaults();
 
+    // The settings in force were replaced from outside (a results file was opened): the controls
+    // show them, without taking anything over, and the method label follows.
+    void ShowSettingsInForce();
+
     // The main window's method label for the settings in force (`Label24`).
     QString MethodLabel();
 

@@ -52,6 +52,7 @@ MainWindow::MainWindow(WindowContext& context, QWidget* parent)
     BuildCentralArea();
     BuildStatusBar();
     setMinimumSize(800, 534);
+    setAcceptDrops(true);
 
     Project& project = context_.project;
     resultsTab_ = new ResultsTabView(*this, project);

@@ -83,10 +83,15 @@ class MainWindow : public QMainWindow, public ProjectObserver {
     void designProbabilityLineChanged(const ferrolyt::DesignProbabilityLine& line);
     // The window has closed and written its settings: the program ends.
     void closed();
+    // A results file was dropped on the window: open it as the open command would.
+    void projectFileDropped(const QString& path);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
+    // Only a results file is taken, and only while the open command is usable (MainWindowDrop.cpp).
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     // ---- building (MainWindowBuild.cpp) ----

@@ -1,0 +1,460 @@
+// The main window's file commands through the real windows: the results file saved and opened
+// again, the workbook export, the U-D-F report's dialog and a results file dropped on the window.
+// The dialogs answer from a script and the workbook is never handed to a real application.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QUrl>
+#include <array>
+#include <cstdio>
+#include <deque>
+#include <fstream>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "FileDialogs.h"
+#include "ProgramWindows.h"
+#include "ProjectFileCommands.h"
+#include "engine/InputEdits.h"
+#include "model/Project.h"
+#include "projectfile/ProjectFile.h"
+#include "tessalib/test_hooks.h"
+#include "testing/QtPrinting.h"
+#include "testing/TemporaryFolder.h"
+#include "ui/integration/IntegrationSettingsWindow.h"
+#include "ui/main/MainWindow.h"
+
+namespace ferrolyt::program {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The file dialogs answer in the order the script gives; every request is kept.
+class ScriptedDialogs : public FileDialogs {
+  public:
+    struct Asked {
+        bool save = false;
+        FileDialogRequest request;
+    };
+
+    std::optional<fs::path> ChooseFileToOpen(const FileDialogRequest& request) override {
+        return Next(false, request);
+    }
+    std::optional<fs::path> ChooseFileToSave(const FileDialogRequest& request) override {
+        return Next(true, request);
+    }
+
+    std::deque<std::optional<fs::path>> answers;
+    std::vector<Asked> asked;
+
+  private:
+    std::optional<fs::path> Next(bool save, const FileDialogRequest& request) {
+        asked.push_back({save, request});
+        if (answers.empty()) {
+            ADD_FAILURE() << "a dialog nobody expected: " << request.title.toStdString();
+            return std::nullopt;
+        }
+        std::optional<fs::path> answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+class RecordingOpener : public DocumentOpener {
+  public:
+    bool Open(const fs::path& file) override {
+        opened.push_back(file);
+        return true;
+    }
+    std::vector<fs::path> opened;
+};
+
+// Every message box is recorded and answered with its default button, except a question that
+// contains `declineContaining`, which is answered No.
+struct MessageBoxes {
+    MessageBoxes() { tessalib_set_message_box_hook(&Answer, this); }
+    ~MessageBoxes() { tessalib_set_message_box_hook(nullptr, nullptr); }
+    static void Answer(QMessageBox* box, void* self) {
+        auto& boxes = *static_cast<MessageBoxes*>(self);
+        boxes.texts.push_back(box->text().toStdString());
+        QAbstractButton* no = box->button(QMessageBox::No);
+        if (!boxes.declineContaining.empty() && no != nullptr &&
+            boxes.texts.back().find(boxes.declineContaining) != std::string::npos) {
+            no->click();
+        } else if (QPushButton* button = box->defaultButton()) {
+            button->click();
+        }
+    }
+    std::vector<std::string> texts;
+    std::string declineContaining;
+};
+
+using YearResults = std::vector<std::array<double, 3>>;
+
+YearResults ResultsOfTheRun(const Project& project) {
+    YearResults rows;
+    for (const int year : project.run.computedYears) {
+        rows.push_back({project.results.At(0, ResultsTable::kU, year),
+                        project.results.At(0, ResultsTable::kD, year),
+                        project.results.At(0, ResultsTable::kF, year)});
+    }
+    return rows;
+}
+
+// A run short enough for a test that still finds its first inspection: 16 intervals, ten-year
+// steps over the designed 80 years of the first-start study.
+class FileCommands : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        windows.Start();
+        Project& project = windows.CurrentProject();
+        project.folders = WorkingFolders::AtStart(folder.Path(), folder.Path());
+        windows.FileCommands().UseDialogs(dialogs);
+        windows.FileCommands().UseOpener(opener);
+        for (const auto& [key, value] :
+             std::initializer_list<std::pair<const char*, const char*>>{{"CBTypNamahani", "2"},
+                                                                        {"EdPocetIntervalu", "16"},
+                                                                        {"EdRokKon", "80"},
+                                                                        {"EdRokKrok", "10"}}) {
+            ASSERT_EQ(SetInputByKey(project, key, value).status, KeyedInputResult::Status::Applied)
+                << key;
+        }
+    }
+    void TearDown() override { Main().close(); }
+
+    ui::MainWindow& Main() { return windows.Main(); }
+    Project& CurrentProject() { return windows.CurrentProject(); }
+
+    void Click(const char* button) {
+        auto* control = Main().findChild<QAbstractButton*>(button);
+        ASSERT_NE(control, nullptr) << button;
+        ASSERT_TRUE(control->isEnabled()) << button;
+        control->click();
+    }
+    void Trigger(const char* item) {
+        auto* action = Main().findChild<QAction*>(item);
+        ASSERT_NE(action, nullptr) << item;
+        ASSERT_TRUE(action->isEnabled()) << item;
+        action->trigger();
+    }
+    QString Text(const char* edit) {
+        auto* control = Main().findChild<QLineEdit*>(edit);
+        return control != nullptr ? control->text() : QStringLiteral("<no %1>").arg(edit);
+    }
+    int Index(const char* combo) {
+        auto* control = Main().findChild<QComboBox*>(combo);
+        return control != nullptr ? control->currentIndex() : -2;
+    }
+    void TypeProjectText(const QString& text) {
+        auto* edit = Main().findChild<QLineEdit*>("EdProjekt");
+        ASSERT_NE(edit, nullptr);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        // Typed a character at a time, as a keyboard with Czech letters sends them.
+        for (const QChar c : text) {
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+    void Run() {
+        Click("BPocitej");
+        ASSERT_EQ(CurrentProject().run.computedYears.size(), 9u);
+    }
+    bool Enabled(const char* button) {
+        auto* control = Main().findChild<QAbstractButton*>(button);
+        return control != nullptr && control->isEnabled();
+    }
+
+    MessageBoxes boxes;
+    testing::TemporaryFolder folder;
+    ProgramWindows windows{folder.Path() / "ferrolyt"};
+    ScriptedDialogs dialogs;
+    RecordingOpener opener;
+};
+
+TEST_F(FileCommands,
+       ASavedResultsFileOpenedAgainRestoresTheInputsAndTheNextRunGivesTheSameNumbers) {
+    Project& project = CurrentProject();
+    TypeProjectText(QStringLiteral("Most č. 5"));
+    Run();
+    const YearResults before = ResultsOfTheRun(project);
+
+    const fs::path file = folder / "Most č. 5.Vys";
+    dialogs.answers.push_back(file);
+    Click("SaveProjekt");
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    const FileDialogRequest& save = dialogs.asked[0].request;
+    EXPECT_TRUE(dialogs.asked[0].save);
+    EXPECT_EQ(save.folder, project.folders.results);
+    EXPECT_EQ(save.proposedName, QStringLiteral("Most č. 5"));
+    EXPECT_EQ(save.defaultSuffix, QStringLiteral("Vys"));
+    EXPECT_EQ(save.filter, QStringLiteral("Distributions Files (*.Vys)|*.Vys|All files (*.*)|*.*"));
+    ASSERT_TRUE(fs::exists(file));
+    EXPECT_EQ(project.folders.data, folder.Path());
+    EXPECT_EQ(project.folders.currentProjectFileName, "Most č. 5.Vys");
+
+    // Other inputs, another language and another integration method before the file comes back.
+    TypeProjectText(QStringLiteral("jiný"));
+    ASSERT_EQ(SetInputByKey(project, "EdKonstC", "3E-13").status,
+              KeyedInputResult::Status::Applied);
+    ASSERT_EQ(SetInputByKey(project, "CBTypNamahani", "0").status,
+              KeyedInputResult::Status::Applied);
+    const bool czech = project.language.czech;
+    Trigger(czech ? "Anglictina" : "Cestina");
+    emit Main().integrationSettingsRequested();
+    ui::IntegrationSettingsWindow* integration = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<ui::IntegrationSettingsWindow*>(widget))
+            integration = window;
+    }
+    ASSERT_NE(integration, nullptr);
+    auto* method = integration->findChild<QComboBox*>("CBMetoda");
+    ASSERT_NE(method, nullptr);
+    const int savedMethod = method->currentIndex();
+    method->setCurrentIndex(savedMethod == 0 ? 1 : 0);
+    integration->close();
+    ASSERT_EQ(Text("EdKonstC"), QStringLiteral("3E-13"));
+    ASSERT_EQ(Index("CBTypNamahani"), 0);
+
+    dialogs.answers.push_back(file);
+    Trigger("Otevrit1");
+    ASSERT_EQ(dialogs.asked.size(), 2u);
+    const FileDialogRequest& open = dialogs.asked[1].request;
+    EXPECT_FALSE(dialogs.asked[1].save);
+    EXPECT_EQ(open.folder, project.folders.results);
+    EXPECT_TRUE(open.proposedName.isEmpty());
+    EXPECT_EQ(open.defaultSuffix, QStringLiteral("Vys"));
+
+    EXPECT_EQ(Text("EdProjekt"), QStringLiteral("Most č. 5"));
+    EXPECT_EQ(Text("EdKonstC"), QStringLiteral("2.2E-13"));
+    EXPECT_EQ(Text("EdRokKon"), QStringLiteral("80"));
+    EXPECT_EQ(Text("EdRokKrok"), QStringLiteral("10"));
+    EXPECT_EQ(Text("EdPocetIntervalu"), QStringLiteral("16"));
+    EXPECT_EQ(Index("CBTypNamahani"), 2);
+    EXPECT_EQ(project.language.czech, czech);
+    EXPECT_EQ(Main().findChild<QAction*>("Cestina")->isChecked(), czech);
+    EXPECT_EQ(method->currentIndex(), savedMethod);
+    EXPECT_EQ(Main().findChild<QTabWidget*>()->currentWidget()->objectName(),
+              QStringLiteral("TabSheet1"));
+    // The restored resistances are there to be looked at and saved again, the year results not.
+    EXPECT_TRUE(Enabled("BJevU"));
+    EXPECT_TRUE(Enabled("SaveProjekt"));
+    EXPECT_FALSE(Enabled("BExcel"));
+    EXPECT_EQ(project.folders.data, folder.Path());
+
+    Run();
+    EXPECT_EQ(ResultsOfTheRun(project), before);
+}
+
+TEST_F(FileCommands, CancelInEveryDialogChangesNothing) {
+    Project& project = CurrentProject();
+    TypeProjectText(QStringLiteral("Most"));
+    Run();
+    const WorkingFolders folders = project.folders;
+    const std::size_t boxesBefore = boxes.texts.size();
+
+    dialogs.answers = {std::nullopt, std::nullopt, std::nullopt};
+    Click("OpenProjekt");
+    Click("SaveProjekt");
+    Click("BExcel");
+    EXPECT_EQ(dialogs.asked.size(), 3u);
+    EXPECT_EQ(Text("EdProjekt"), QStringLiteral("Most"));
+    EXPECT_EQ(project.run.computedYears.size(), 9u);
+    EXPECT_TRUE(Enabled("BExcel"));
+    EXPECT_EQ(project.folders, folders);
+    EXPECT_EQ(boxes.texts.size(), boxesBefore);
+    EXPECT_TRUE(opener.opened.empty());
+    EXPECT_TRUE(fs::is_empty(folder.Path()));
+}
+
+TEST_F(FileCommands, AMalformedResultsFileIsRefusedWithTheCoresMessageAndTheInputsStay) {
+    Project& project = CurrentProject();
+    TypeProjectText(QStringLiteral("Most"));
+    const fs::path file = folder / "broken.Vys";
+    testing::WriteBytes(file, std::string("\x06\x04Most\x09\x08", 8));
+    ProjectFileContents contents;
+    const std::optional<ProjectFileProblem> problem = ReadProjectFile(file, contents);
+    ASSERT_TRUE(problem.has_value());
+    const QString endYear = Text("EdRokKon");
+
+    dialogs.answers.push_back(file);
+    Click("OpenProjekt");
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_EQ(boxes.texts[0], ProjectFileRefusalText(project.language, file, *problem));
+    EXPECT_EQ(Text("EdProjekt"), QStringLiteral("Most"));
+    EXPECT_EQ(project.inputs.projectText, "Most");
+    EXPECT_EQ(Text("EdRokKon"), endYear);
+    EXPECT_EQ(Index("CBTypNamahani"), 2);
+}
+
+TEST_F(FileCommands, AnExistingFileIsReplacedOnlyAfterTheCoresQuestion) {
+    Run();
+    const fs::path file = folder / "Results.Vys";
+    testing::WriteBytes(file, "old");
+    boxes.texts.clear();
+
+    boxes.declineContaining = file.string();
+    dialogs.answers.push_back(file);
+    Click("SaveProjekt");
+    EXPECT_EQ(dialogs.asked.at(0).request.proposedName, QStringLiteral("Results"));
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_NE(boxes.texts[0].find(file.string()), std::string::npos);
+    EXPECT_EQ(testing::ReadBytes(file), "old");
+
+    boxes.declineContaining.clear();
+    dialogs.answers.push_back(file);
+    Click("SaveProjekt");
+    EXPECT_EQ(boxes.texts.size(), 2u);
+    ProjectFileContents contents;
+    EXPECT_EQ(ReadProjectFile(file, contents), std::nullopt);
+}
+
+// What openpyxl finds in the workbook (tests/files/spreadsheet/read_cells.py): its sheets and the
+// text of every cell by row and column.
+struct Workbook {
+    int exitStatus = -1;
+    std::vector<std::string> sheets;
+    std::map<std::pair<int, int>, std::string> cells;
+};
+
+Workbook ReadWorkbook(const fs::path& file) {
+    const std::string command = std::string("'") + FERROLYT_OPENPYXL_PYTHON + "' '" +
+                                FERROLYT_READ_CELLS_SCRIPT + "' '" + file.string() + "'";
+    Workbook workbook;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) return workbook;
+    std::string output;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+        output.append(buffer, n);
+    }
+    workbook.exitStatus = ::pclose(pipe);
+    std::size_t start = 0;
+    for (std::size_t end; (end = output.find('\n', start)) != std::string::npos; start = end + 1) {
+        const std::string line = output.substr(start, end - start);
+        const std::size_t tab = line.find('\t');
+        if (line.starts_with("sheet\t")) {
+            workbook.sheets.push_back(line.substr(tab + 1));
+        } else if (!line.starts_with("width\t")) {
+            const std::size_t second = line.find('\t', tab + 1);
+            workbook.cells[{std::stoi(line.substr(0, tab)),
+                            std::stoi(line.substr(tab + 1, second - tab - 1))}] =
+                line.substr(second + 1);
+        }
+    }
+    return workbook;
+}
+
+TEST_F(FileCommands, TheExportedWorkbookIsWrittenWhereChosenAndHandedToTheOpener) {
+    Project& project = CurrentProject();
+    Run();
+    const std::size_t boxesOfTheRun = boxes.texts.size();
+    const fs::path file = folder / "inspections.xlsx";
+    testing::WriteBytes(file, "old");
+
+    // A workbook already there is replaced only after the question.
+    boxes.declineContaining = file.string();
+    dialogs.answers.push_back(file);
+    Click("BExcel");
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].request.folder, project.folders.results);
+    EXPECT_EQ(dialogs.asked[0].request.proposedName, QStringLiteral("Results"));
+    EXPECT_EQ(dialogs.asked[0].request.defaultSuffix, QStringLiteral("xlsx"));
+    EXPECT_EQ(boxes.texts.size(), boxesOfTheRun + 1);
+    EXPECT_EQ(testing::ReadBytes(file), "old");
+    EXPECT_TRUE(opener.opened.empty());
+
+    boxes.declineContaining.clear();
+    dialogs.answers.push_back(file);
+    Click("BExcel");
+    ASSERT_EQ(opener.opened, std::vector<fs::path>{file});
+    EXPECT_EQ(boxes.texts.size(), boxesOfTheRun + 2);
+
+    const Workbook workbook = ReadWorkbook(file);
+    ASSERT_EQ(workbook.exitStatus, 0);
+    ASSERT_FALSE(workbook.sheets.empty());
+    EXPECT_EQ(workbook.sheets[0], "Prohlídky");
+    EXPECT_TRUE(workbook.cells.at({1, 1}).starts_with(project.Text(280)));
+    EXPECT_TRUE(workbook.cells.at({1, 1}).ends_with("0, 10,...,80)"));
+    for (int row = 0; row < 9; ++row) {
+        EXPECT_EQ(workbook.cells.at({9 + row, 1}), std::to_string(10 * row));
+    }
+    EXPECT_EQ(workbook.cells.count({18, 1}), 0u);
+    // Nothing of the project changes.
+    EXPECT_EQ(project.folders.data, folder.Path());
+    EXPECT_TRUE(Enabled("BExcel"));
+}
+
+TEST_F(FileCommands, ADroppedResultsFileOpensAndOtherFilesAreNotTaken) {
+    Project& project = CurrentProject();
+    TypeProjectText(QStringLiteral("Most"));
+    Run();
+    const fs::path file = folder / "Most.VYS";
+    dialogs.answers.push_back(file);
+    Click("SaveProjekt");
+    TypeProjectText(QStringLiteral("jiný"));
+    const fs::path text = folder / "notes.txt";
+    testing::WriteBytes(text, "x");
+
+    const auto dragOf = [](const fs::path& path) {
+        auto* data = new QMimeData;
+        data->setUrls({QUrl::fromLocalFile(QString::fromStdString(path.string()))});
+        return data;
+    };
+    const auto acceptsDrag = [this](const QMimeData* data) {
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&Main(), &enter);
+        return enter.isAccepted();
+    };
+    std::unique_ptr<QMimeData> textDrag(dragOf(text));
+    EXPECT_FALSE(acceptsDrag(textDrag.get()));
+
+    std::unique_ptr<QMimeData> resultsDrag(dragOf(file));
+    ASSERT_TRUE(acceptsDrag(resultsDrag.get()));
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, resultsDrag.get(), Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(&Main(), &drop);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Text("EdProjekt"), QStringLiteral("Most"));
+    EXPECT_EQ(project.inputs.projectText, "Most");
+    EXPECT_TRUE(Enabled("BJevU"));
+    EXPECT_FALSE(Enabled("BExcel"));
+}
+
+TEST_F(FileCommands, WithTheControlPrintOnTheRunAsksWhereTheReportGoes) {
+    Project& project = CurrentProject();
+    Trigger("Ano2");
+    ASSERT_TRUE(project.inputs.ControlPrintOn());
+
+    dialogs.answers.push_back(std::nullopt);
+    Run();
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    const FileDialogRequest& request = dialogs.asked[0].request;
+    EXPECT_TRUE(dialogs.asked[0].save);
+    EXPECT_EQ(request.folder, project.folders.graphsAndPrints);
+    EXPECT_EQ(request.proposedName, QStringLiteral("Histograms U-D-F"));
+    EXPECT_EQ(request.defaultSuffix, QStringLiteral("txt"));
+    EXPECT_TRUE(fs::is_empty(folder.Path()));
+
+    const fs::path report = folder / "report.txt";
+    dialogs.answers.push_back(report);
+    Run();
+    ASSERT_TRUE(fs::exists(report));
+    EXPECT_TRUE(testing::ReadBytes(report).starts_with(project.Text(280)));
+    EXPECT_EQ(project.folders.currentProjectFileName, "report.txt");
+}
+
+}  // namespace
+}  // namespace ferrolyt::program
