@@ -6,26 +6,10 @@
 #include "engine/ResultTexts.h"
 #include "model/Project.h"
 #include "ui/common/QtText.h"
+#include "ui/main/TabControls.h"
 
 namespace ferrolyt::ui {
 namespace {
-
-template <typename T>
-T* Child(QWidget& window, const char* name) {
-    auto* child = window.findChild<T*>(QString::fromLatin1(name));
-    Q_ASSERT(child != nullptr);
-    return child;
-}
-
-void SetCell(QTableWidget& table, int row, int column, const std::string& text) {
-    QTableWidgetItem* item = table.item(row, column);
-    if (item == nullptr) {
-        item = new QTableWidgetItem;
-        item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-        table.setItem(row, column, item);
-    }
-    item->setText(ToQString(text));
-}
 
 // The first row holds the headings: drawn as a heading, and every column as wide as its widest
 // number, so that nothing is cut off.
@@ -45,7 +29,7 @@ void FitTable(QTableWidget& table) {
 
 void SetRow(QTableWidget& table, int row, const ResultTableRow& cells) {
     for (int column = 0; column < table.columnCount(); ++column) {
-        SetCell(table, row, column, cells[static_cast<std::size_t>(column)]);
+        SetCellText(table, row, column, ToQString(cells[static_cast<std::size_t>(column)]));
     }
 }
 
@@ -60,10 +44,10 @@ constexpr const char* kHiddenAtStart[] = {"StringGrid3", "StringGrid4", "StringG
 
 InspectionsTabView::InspectionsTabView(QWidget& window, Project& project)
     : QObject(&window), project_(project), window_(window) {
-    years_ = Child<QTableWidget>(window, "StringGrid3");
-    inspections_ = Child<QTableWidget>(window, "StringGrid5");
-    inspection_ = Child<QTableWidget>(window, "StringGrid4");
-    inspectionHeading_ = Child<QLabel>(window, "Label32");
+    years_ = NamedControl<QTableWidget>(window, "StringGrid3");
+    inspections_ = NamedControl<QTableWidget>(window, "StringGrid5");
+    inspection_ = NamedControl<QTableWidget>(window, "StringGrid4");
+    inspectionHeading_ = NamedControl<QLabel>(window, "Label32");
     connect(inspections_, &QTableWidget::currentCellChanged, this,
             [this](int row, int /*column*/) { SelectInspection(row); });
     connect(inspections_, &QTableWidget::cellClicked, this,
@@ -86,10 +70,11 @@ void InspectionsTabView::StartRun() {
     years_->setRowCount(1 + std::max(years, 1));
     for (int row = 1; row < years_->rowCount(); ++row) {
         for (int column = 0; column < years_->columnCount(); ++column) {
-            SetCell(*years_, row, column, {});
+            SetCellText(*years_, row, column, QString());
         }
     }
-    for (int row = 1; row <= InspectionPlan::kTableRows; ++row) SetCell(*inspections_, row, 1, {});
+    for (int row = 1; row <= InspectionPlan::kTableRows; ++row)
+        SetCellText(*inspections_, row, 1, QString());
     inspection_->setRowCount(1);
 }
 
@@ -102,8 +87,8 @@ void InspectionsTabView::AddYear(int year) {
 void InspectionsTabView::ShowInspections() {
     const InspectionPlan& plan = project_.inspections;
     for (int row = 1; row <= InspectionPlan::kTableRows; ++row) {
-        SetCell(*inspections_, row, 0, plan.Row(row).number);
-        SetCell(*inspections_, row, 1, plan.Row(row).interval);
+        SetCellText(*inspections_, row, 0, ToQString(plan.Row(row).number));
+        SetCellText(*inspections_, row, 1, ToQString(plan.Row(row).interval));
     }
     FitTable(*inspections_);
     FitTable(*years_);

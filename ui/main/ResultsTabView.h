@@ -2,16 +2,14 @@
 
 #include <QObject>
 #include <QString>
-#include <array>
+#include <memory>
 
 #include "engine/InputEdits.h"
 #include "engine/ResistanceProgress.h"
 
 class QComboBox;
 class QLabel;
-class QLineSeries;
 class QProgressBar;
-class QScatterSeries;
 class QTableWidget;
 class QValueAxis;
 class QWidget;
@@ -22,6 +20,7 @@ class Project;
 
 namespace ferrolyt::ui {
 
+class InspectionChartSeries;
 class ResultChartView;
 
 // The results tab of the main window: the chart of p(F) against Pd with the curves of the later
@@ -35,6 +34,7 @@ class ResultsTabView : public QObject, public ResistanceProgress {
   public:
     // Takes the controls of the tab from `window`, which must have built them.
     ResultsTabView(QWidget& window, Project& project);
+    ~ResultsTabView() override;
 
     // ---- the steps of a run ----
     void StartRun();
@@ -69,16 +69,15 @@ class ResultsTabView : public QObject, public ResistanceProgress {
     ResultChartView* chart_ = nullptr;
     QValueAxis* yearAxis_ = nullptr;
     QValueAxis* probabilityAxis_ = nullptr;
-    QLineSeries* designProbabilityLine_ = nullptr;       // LineSeries2
-    QLineSeries* failureLine_ = nullptr;                 // Series11
-    std::array<QScatterSeries*, 9> inspectionCurves_{};  // Series1..9: inspections 2..10
-    QComboBox* yearSelector_ = nullptr;                  // CBVyber
-    QTableWidget* yearTable_ = nullptr;                  // StringGrid2
-    QTableWidget* progressTable_ = nullptr;              // StringGrid1
-    QProgressBar* gauge_ = nullptr;                      // Gauge1
-    QLabel* resultHeading_ = nullptr;                    // LVysledek
-    QLabel* firstInspection_ = nullptr;                  // LProhl
-    QLabel* accuracy_ = nullptr;                         // LPresnost
+    // LineSeries2 (Pd), Series11 (F) and Series1..9 (the inspections 2..10).
+    std::unique_ptr<InspectionChartSeries> inspectionSeries_;
+    QComboBox* yearSelector_ = nullptr;      // CBVyber
+    QTableWidget* yearTable_ = nullptr;      // StringGrid2
+    QTableWidget* progressTable_ = nullptr;  // StringGrid1
+    QProgressBar* gauge_ = nullptr;          // Gauge1
+    QLabel* resultHeading_ = nullptr;        // LVysledek
+    QLabel* firstInspection_ = nullptr;      // LProhl
+    QLabel* accuracy_ = nullptr;             // LPresnost
     bool titleWritten_ = false;
 };
 

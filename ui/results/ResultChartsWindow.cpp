@@ -26,6 +26,7 @@
 #include "model/Project.h"
 #include "texts/WindowCaptions.h"
 #include "ui/common/QtText.h"
+#include "ui/results/InspectionChartSeries.h"
 #include "ui/results/ResultChartView.h"
 #include "ui/results/ResultColours.h"
 #include "ui/results/YearAxis.h"
@@ -35,18 +36,6 @@ namespace {
 
 QString SeriesName(const char* name) {
     return QString::fromLatin1(name);
-}
-
-QLineSeries* MakeLine(QChart& chart, const char* objectName, const QString& legend,
-                      const QColor& colour) {
-    auto* series = new QLineSeries(&chart);
-    series->setObjectName(SeriesName(objectName));
-    series->setName(legend);
-    QPen pen(colour);
-    pen.setWidthF(2.0);
-    series->setPen(pen);
-    chart.addSeries(series);
-    return series;
 }
 
 void ColourCell(QTableWidgetItem& item, const QColor& background) {
@@ -79,6 +68,8 @@ ResultChartsWindow::ResultChartsWindow(WindowContext& context, QWidget* parent)
     BuildActions();
     Initialise();
 }
+
+ResultChartsWindow::~ResultChartsWindow() = default;
 
 // ---- building ----
 
@@ -174,9 +165,9 @@ void ResultChartsWindow::BuildPage(int page, const QString& chartName, const QSt
 
 void ResultChartsWindow::BuildLineChart() {
     QChart& chart = *views_[0]->chart();
-    eventLines_[0] = MakeLine(chart, "HistogramSeries1", QStringLiteral("U"), kColoursU.chart);
-    eventLines_[1] = MakeLine(chart, "HistogramSeries2", QStringLiteral("D"), kColoursD.chart);
-    eventLines_[2] = MakeLine(chart, "HistogramSeries3", QStringLiteral("F"), kColoursF.chart);
+    eventLines_[0] = AddResultLine(chart, "HistogramSeries1", QStringLiteral("U"), kColoursU.chart);
+    eventLines_[1] = AddResultLine(chart, "HistogramSeries2", QStringLiteral("D"), kColoursD.chart);
+    eventLines_[2] = AddResultLine(chart, "HistogramSeries3", QStringLiteral("F"), kColoursF.chart);
     for (QLineSeries* series : eventLines_) {
         series->attachAxis(yearAxes_[0]);
         series->attachAxis(probabilityAxes_[0]);
@@ -216,27 +207,9 @@ void ResultChartsWindow::BuildBarChart() {
 
 void ResultChartsWindow::BuildInspectionChart() {
     QChart& chart = *views_[2]->chart();
-    designProbabilityLine_ =
-        MakeLine(chart, "LineSeries2", QStringLiteral("Pd"), kDesignProbabilityColour);
-    failureLine_ = MakeLine(chart, "Series4", QStringLiteral(" F"), kInspectionColour);
-    failureLine_->setPointsVisible(true);
-    failureLine_->setMarkerSize(4);
-    // A later inspection's curve is a row of points: the years without a probability to show
-    // keep their place but are not drawn, and no line joins the others to them.
-    for (std::size_t index = 0; index < inspectionCurves_.size(); ++index) {
-        auto* curve = new QScatterSeries(&chart);
-        curve->setObjectName(QStringLiteral("Series%1").arg(index + 5));
-        curve->setName(QStringLiteral("F%1").arg(index + 2));
-        curve->setColor(kInspectionColour);
-        curve->setBorderColor(kInspectionColour);
-        curve->setMarkerSize(5);
-        chart.addSeries(curve);
-        inspectionCurves_[index] = curve;
-    }
-    for (QAbstractSeries* series : chart.series()) {
-        series->attachAxis(yearAxes_[2]);
-        series->attachAxis(probabilityAxes_[2]);
-    }
+    inspectionSeries_ = std::make_unique<InspectionChartSeries>(
+        chart, InspectionChartSeries::Names{"Series4", QStringLiteral(" F"), 5}, *yearAxes_[2],
+        *probabilityAxes_[2]);
     chart.legend()->hide();
 }
 
@@ -315,9 +288,7 @@ int ResultChartsWindow::PageOfFocus() const {
 void ResultChartsWindow::StartRun() {
     for (QLineSeries* series : eventLines_) series->clear();
     for (QBarSet* set : eventBars_) set->remove(0, set->count());
-    designProbabilityLine_->clear();
-    failureLine_->clear();
-    for (QScatterSeries* series : inspectionCurves_) series->clear();
+    inspectionSeries_->Clear();
     for (QTableWidget* table : tables_) table->setRowCount(0);
     redrawnLine_.reset();
     runShown_ = true;
@@ -373,8 +344,7 @@ void ResultChartsWindow::AddYear(int year) {
     eventBars_[0]->append(std::max(0.0, 1.0 - belowF));
 
     if (project.run.designProbability > 0.0) {
-        designProbabilityLine_->append(year, project.run.designProbability);
-        failureLine_->append(year, f);
+        inspectionSeries_->AddYear(year, project.run.designProbability, f);
     }
     FitAxes();
 }
@@ -402,25 +372,7 @@ void ResultChartsWindow::CompleteYearTable() {
 }
 
 void ResultChartsWindow::ShowInspectionCurves() {
-    const InspectionPlan& plan = Context().project.inspections;
-    for (int inspection = InspectionPlan::kFirstCurve; inspection <= InspectionPlan::kLastCurve;
-         ++inspection) {
-        QScatterSeries& series =
-            *inspectionCurves_[static_cast<std::size_t>(inspection - InspectionPlan::kFirstCurve)];
-        series.clear();
-        series.clearPointsConfiguration();
-        const std::vector<InspectionChartPoint>& points = plan.Curve(inspection);
-        for (std::size_t index = 0; index < points.size(); ++index) {
-            const InspectionChartPoint& point = points[index];
-            series.append(point.year, point.shown ? point.value : 0.0);
-            if (!point.shown) {
-                series.setPointConfiguration(
-                    static_cast<int>(index),
-                    {{QXYSeries::PointConfiguration::Color, kHiddenPointColour},
-                     {QXYSeries::PointConfiguration::Visibility, false}});
-            }
-        }
-    }
+    inspectionSeries_->ShowCurves(Context().project.inspections);
     FitAxes();
 }
 
@@ -432,10 +384,7 @@ void ResultChartsWindow::ShowResults() {
 }
 
 void ResultChartsWindow::RedrawDesignProbabilityLine(const DesignProbabilityLine& line) {
-    designProbabilityLine_->clear();
-    for (const DesignProbabilityPoint& point : line.points) {
-        designProbabilityLine_->append(point.year, point.probability);
-    }
+    inspectionSeries_->RedrawDesignProbabilityLine(line);
     redrawnLine_ = line;
     const QStringList lines = ChartTitleLines(3);
     SetTitle(3, ToQString(line.title), lines.size() > 1 ? lines[1] : QString());
@@ -482,11 +431,7 @@ void ResultChartsWindow::FitAxes() {
     }
     if (last <= first) last = first + 1;
     const int step = YearLabelStep(last - first);
-    for (std::size_t page : {0u, 2u}) {
-        yearAxes_[page]->setRange(first, last);
-        yearAxes_[page]->setTickAnchor(first);
-        yearAxes_[page]->setTickInterval(step);
-    }
+    for (std::size_t page : {0u, 2u}) FitYearAxis(*yearAxes_[page], first, last);
     // The bars stand at their index, one per computed year; the labels name the years.
     auto& barAxis = static_cast<QCategoryAxis&>(*yearAxes_[1]);
     for (const QString& label : barAxis.categoriesLabels()) barAxis.remove(label);
@@ -499,24 +444,7 @@ void ResultChartsWindow::FitAxes() {
     }
     barAxis.setRange(-0.5, static_cast<double>(std::max<qsizetype>(years.size(), 1)) - 0.5);
 
-    double highest = 0.0;
-    const auto raise = [&highest](const QXYSeries* series) {
-        for (const QPointF& point : series->points()) highest = std::max(highest, point.y());
-    };
-    raise(designProbabilityLine_);
-    raise(failureLine_);
-    for (const QScatterSeries* series : inspectionCurves_) raise(series);
-    // The inspections are found where p(F) reaches Pd: the axis shows a little more than Pd, so
-    // that the crossings can be read; what rises beyond is cut off at the top.
-    const QList<QPointF> design = designProbabilityLine_->points();
-    const double pd = design.isEmpty() ? 0.0 : design.front().y();
-    double top = highest > 0.0 ? highest : 1.0;
-    if (pd > 0.0) top = std::clamp(top, pd * 1.2, pd * 2.5);
-    QValueAxis& inspectionAxis = *probabilityAxes_[2];
-    inspectionAxis.setRange(0.0, top);
-    inspectionAxis.applyNiceNumbers();
-    inspectionAxis.setMin(0.0);
-    inspectionAxis.setLabelFormat(top < 0.1 ? QStringLiteral("%.3f") : QStringLiteral("%.2f"));
+    inspectionSeries_->FitProbabilityAxis();
 }
 
 // ---- captions ----

@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,10 @@ class QToolButton;
 class QValueAxis;
 
 namespace ferrolyt::ui {
+class InspectionChartSeries;
+}
+
+namespace ferrolyt::ui {
 
 // The results charts window (TForm7): the probabilities of the events U, D and F per year of the
 // last run as a line chart ("Graf 1") and a bar chart ("Graf 2"), and p(F) against the design
@@ -40,6 +45,7 @@ class ResultChartsWindow : public SecondaryWindow {
     static constexpr int kPageCount = 3;
 
     explicit ResultChartsWindow(WindowContext& context, QWidget* parent = nullptr);
+    ~ResultChartsWindow() override;
 
     // Selects page 1, 2 or 3.
     void ShowPage(int page);
@@ -117,11 +123,10 @@ class ResultChartsWindow : public SecondaryWindow {
     std::array<QValueAxis*, kPageCount> yearAxes_{};
     std::array<QValueAxis*, kPageCount> probabilityAxes_{};
 
-    std::array<QLineSeries*, 3> eventLines_{};           // HistogramSeries1..3: U, D, F
-    std::array<QBarSet*, 3> eventBars_{};                // Series1..3: 1, U + D, U
-    QLineSeries* designProbabilityLine_ = nullptr;       // LineSeries2
-    QLineSeries* failureLine_ = nullptr;                 // Series4
-    std::array<QScatterSeries*, 9> inspectionCurves_{};  // Series5..13: inspections 2..10
+    std::array<QLineSeries*, 3> eventLines_{};  // HistogramSeries1..3: U, D, F
+    std::array<QBarSet*, 3> eventBars_{};       // Series1..3: 1, U + D, U
+    // LineSeries2 (Pd), Series4 (F) and Series5..13 (the inspections 2..10).
+    std::unique_ptr<InspectionChartSeries> inspectionSeries_;
     // The Pd line was drawn again after the run with its own title.
     std::optional<DesignProbabilityLine> redrawnLine_;
     // A run has started: the charts have titles from now on.

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <array>
+
+#include "engine/InputEdits.h"
+
+class QChart;
+class QLineSeries;
+class QScatterSeries;
+class QValueAxis;
+
+namespace ferrolyt {
+struct InspectionPlan;
+}
+
+namespace ferrolyt::ui {
+
+// A line of a results chart, two pixels wide in its colour.
+QLineSeries* AddResultLine(QChart& chart, const char* objectName, const QString& legend,
+                           const QColor& colour);
+
+// p(F) per year against the design probability Pd, with the curves of the later inspections:
+// the chart of the first-inspection search, drawn alike on the results tab and in the charts
+// window (whose series have other names there).
+class InspectionChartSeries {
+  public:
+    struct Names {
+        const char* failure;  // the p(F) line
+        QString failureLegend;
+        int firstCurveNumber;  // the curves are "Series<n>", n counting up from this
+    };
+    // Adds the series to `chart`, attached to the two axes.
+    InspectionChartSeries(QChart& chart, const Names& names, QValueAxis& yearAxis,
+                          QValueAxis& probabilityAxis);
+
+    void Clear();
+    // Pd and p(F) of a computed year.
+    void AddYear(int year, double designProbability, double failure);
+    // The curves of the later inspections the plan found. A year without a probability to show
+    // keeps its place on the year axis but is not drawn.
+    void ShowCurves(const InspectionPlan& plan);
+    void RedrawDesignProbabilityLine(const DesignProbabilityLine& line);
+    // The probability axis runs a little beyond Pd, so that the crossings can be read; what
+    // rises beyond is cut off at the top.
+    void FitProbabilityAxis();
+
+    QLineSeries& DesignProbabilitySeries() const { return *designProbability_; }
+    QLineSeries& FailureSeries() const { return *failure_; }
+
+  private:
+    QValueAxis& probabilityAxis_;
+    QLineSeries* designProbability_ = nullptr;
+    QLineSeries* failure_ = nullptr;
+    std::array<QScatterSeries*, 9> curves_{};  // inspections 2..10
+};
+
+// The year axis from the first to the last year, labelled every few years (YearLabelStep).
+void FitYearAxis(QValueAxis& axis, int firstYear, int lastYear);
+
+}  // namespace ferrolyt::ui
