@@ -2,6 +2,7 @@
 // that passed them, load by load, and the events of the years after the last one.
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <optional>
 
 #include "RefinedCycleSums.h"
@@ -106,14 +107,7 @@ struct RefinedInspections::Impl {
                 : 1.0;
         step = model.annualStep > 0 ? model.annualStep * std::max(ratio, 1.0)
                                     : std::max(highestAnnual, 1.0) * 1e-3;
-        // Nn of every number of years, formed once: each inspection and each year after one
-        // asks for the years since the last inspection.
-        CycleCountSums growth = MakeLattice(model);
-        for (int years = 0; years <= std::max(model.lastYear, 0); ++years) {
-            growth.MoveTo(years);
-            highestGrowth.push_back(growth.Highest());
-            cycles.push_back(growth);
-        }
+        cycles.push_back(lattice);
         for (const JointModel::Load& load : model.loads) {
             passing.emplace_back(model, load.effect);
             LoadStates states;
@@ -138,11 +132,13 @@ struct RefinedInspections::Impl {
             states_.push_back(std::move(states));
         }
         // A bound on the nodes of a load, so that annual counts of almost no spread cost
-        // precision, not the machine.
-        double span = highestGrowth.back();
+        // precision, not the machine. Nn of the whole life lies below `last` annual counts at
+        // their highest, which bounds it without forming it.
+        const double wholeLife = highestAnnual * std::max(model.lastYear, 1);
+        double span = wholeLife;
         for (std::size_t l = 0; l < passing.size(); ++l) {
             if (std::isfinite(lowestLevel[l]) && passing[l].Highest() > lowestLevel[l]) {
-                span = std::max(span, highestGrowth.back() + passing[l].Highest() - lowestLevel[l]);
+                span = std::max(span, wholeLife + passing[l].Highest() - lowestLevel[l]);
             }
         }
         step = std::max(step, span / kMostNodes);
@@ -152,25 +148,32 @@ struct RefinedInspections::Impl {
         return CycleCountSums(joint.annualFirst, joint.annualStep, joint.annualProbabilities);
     }
 
-    const CycleCountSums& Cycles(int years) const {
-        return cycles[static_cast<std::size_t>(std::clamp(years, 0, std::max(model.lastYear, 0)))];
+    // Nn of `years` years. They are formed as they are first asked for, each from the one before:
+    // a run asks for the years from one inspection to the last year, seldom for all of them.
+    const CycleCountSums& Cycles(int years) {
+        const auto wanted =
+            static_cast<std::size_t>(std::clamp(years, 0, std::max(model.lastYear, 0)));
+        while (cycles.size() <= wanted) {
+            CycleCountSums next = cycles.back();
+            next.MoveTo(next.Year() + 1);
+            cycles.push_back(std::move(next));
+        }
+        return cycles[wanted];
     }
 
     // The most Nn can still grow from year `year` to the last year (beyond its negligible tail).
-    double GrowthLeft(int year) const {
-        const int years = std::clamp(model.lastYear - year, 0, std::max(model.lastYear, 0));
-        return highestGrowth[static_cast<std::size_t>(years)];
-    }
+    double GrowthLeft(int year) { return Cycles(model.lastYear - year).Highest(); }
 
     bool Inspect(int year);
     RefinedEvents Year(int year);
     void FormThresholds();
 
     const JointModel model;
-    CycleCountSums lattice;              // the annual counts
-    std::vector<CycleCountSums> cycles;  // by years: Nn of that many years
+    CycleCountSums lattice;  // the annual counts
+    // By years: Nn of that many years, as far as asked; a deque, so that one stays in place
+    // while a later one is formed.
+    std::deque<CycleCountSums> cycles;
     double highestAnnual = 0.0;
-    std::vector<double> highestGrowth;  // by years: the highest Nn of that many years
     double lowestAnnual = 0.0;
     double step = 0.0;
     std::vector<PassingChance> passing;
@@ -288,8 +291,9 @@ bool RefinedInspections::Impl::Inspect(int year) {
                 AddScaled(after.mass.data() + (offset + cLow), kernel.data() + cLow, cHigh - cLow,
                           m);
             }
+            PassingChance::Rising rising(chance);
             for (std::size_t k = 0; k < nodes; ++k) {
-                if (after.mass[k] != 0) after.mass[k] *= chance.At(after.Position(k, gridStep));
+                if (after.mass[k] != 0) after.mass[k] *= rising.At(after.Position(k, gridStep));
             }
         } else {
             for (std::size_t k = 0; k < now.mass.size(); ++k) {

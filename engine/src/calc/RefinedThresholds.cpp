@@ -73,11 +73,6 @@ LatticeThresholds::LatticeThresholds(double step, double highest) : step_(step) 
     mass_.assign(static_cast<std::size_t>(multiples) + 3, 0.0);
 }
 
-void AddScaled(double* __restrict__ target, const double* __restrict__ source, std::ptrdiff_t count,
-               double factor) {
-    for (std::ptrdiff_t i = 0; i < count; ++i) target[i] += factor * source[i];
-}
-
 void LatticeThresholds::AddRun(double offset, const std::vector<double>& reversed,
                                const std::vector<double>& tails, double weight) {
     if (weight == 0 || reversed.empty()) return;

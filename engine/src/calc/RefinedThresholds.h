@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "RefinedAddScaled.h"
 #include "RefinedCycleSums.h"
 
 namespace ferrolyt::refined {
@@ -44,11 +45,6 @@ class ThresholdDistribution {
     std::vector<double> weightedThreshold_;  // Σ probability·T, then the bin's mean T
     std::vector<double> below_;              // below_[b] = Σ probability of the bins before b
 };
-
-// target[i] += factor·source[i], i < count, for arrays that do not overlap: the inner loop of the
-// inspections, kept free of aliasing so that it is vectorised.
-void AddScaled(double* __restrict__ target, const double* __restrict__ source, std::ptrdiff_t count,
-               double factor);
 
 // Thresholds that come in runs of equal spacing: the states of structures on a grid of the annual
 // counts' lattice step, each against one level, give the thresholds level − (base + k·step). Every
