@@ -141,7 +141,11 @@ struct RefinedInspections::Impl {
                 span = std::max(span, wholeLife + passing[l].Highest() - lowestLevel[l]);
             }
         }
-        step = std::max(step, span / kMostNodes);
+        if (span / kMostNodes > step) {
+            step = span / kMostNodes;
+        } else if (model.annualStep > 0) {
+            countsPerNode = static_cast<std::size_t>(std::max(ratio, 1.0));
+        }
     }
 
     static CycleCountSums MakeLattice(const JointModel& joint) {
@@ -176,6 +180,7 @@ struct RefinedInspections::Impl {
     double highestAnnual = 0.0;
     double lowestAnnual = 0.0;
     double step = 0.0;
+    std::size_t countsPerNode = 0;  // lattice steps of Nn in one grid step; 0 when not whole
     std::vector<PassingChance> passing;
     std::vector<double> lowestLevel;   // by load: the lowest level any structure can reach
     std::vector<double> alwaysFailed;  // by load: the weight of critical sizes of zero
@@ -203,6 +208,57 @@ void Deposit(std::vector<double>& grid, double base, double step, double positio
     const double share = std::clamp(at - static_cast<double>(k), 0.0, 1.0);
     grid[k] += mass * (1.0 - share);
     grid[k + 1] += mass * share;
+}
+
+// target[j] += factor·source[j·stride], j < count: the targets are all different, so no addition
+// waits for the one before.
+void AddStrided(double* __restrict__ target, const double* __restrict__ source, std::size_t stride,
+                std::size_t count, double factor) {
+    for (std::size_t j = 0; j < count; ++j) target[j] += factor * source[j * stride];
+}
+
+// Places masses[i] at grid position first + i·perStep, each split between the two nodes around
+// it; a position below the grid goes to its first node, one at or past its last node to that one.
+// With `perNode` positions to a node (perStep = 1/perNode) every perNode-th mass falls the same
+// way between its two nodes, one node further on each time: those are added as two runs, instead
+// of mass after mass onto the same two nodes.
+void DepositRun(std::vector<double>& grid, const std::vector<double>& masses, double first,
+                double perStep, std::size_t perNode) {
+    const auto deposit = [&grid](double node, double mass) {
+        node = std::max(node, 0.0);
+        const auto lower = static_cast<std::size_t>(node);
+        if (lower + 1 >= grid.size()) {
+            grid.back() += mass;
+            return;
+        }
+        const double share = node - static_cast<double>(lower);
+        grid[lower] += mass * (1.0 - share);
+        grid[lower + 1] += mass * share;
+    };
+    if (perNode == 0) {
+        for (std::size_t i = 0; i < masses.size(); ++i) {
+            deposit(first + static_cast<double>(i) * perStep, masses[i]);
+        }
+        return;
+    }
+    for (std::size_t phase = 0; phase < perNode && phase < masses.size(); ++phase) {
+        const double start = first + static_cast<double>(phase) * perStep;
+        const std::size_t count = (masses.size() - phase + perNode - 1) / perNode;
+        const double* source = masses.data() + phase;
+        std::size_t j = 0;
+        for (; j < count && start + static_cast<double>(j) < 0; ++j) {
+            deposit(start + static_cast<double>(j), source[j * perNode]);
+        }
+        if (j == count) continue;
+        const double node = start + static_cast<double>(j);
+        const auto lower = static_cast<std::size_t>(node);
+        const double share = node - static_cast<double>(lower);
+        const std::size_t inside =
+            lower + 1 < grid.size() ? std::min(count - j, grid.size() - 1 - lower) : 0;
+        AddStrided(grid.data() + lower, source + j * perNode, perNode, inside, 1.0 - share);
+        AddStrided(grid.data() + lower + 1, source + j * perNode, perNode, inside, share);
+        for (j += inside; j < count; ++j) grid.back() += source[j * perNode];
+    }
 }
 
 }  // namespace
@@ -237,6 +293,7 @@ bool RefinedInspections::Impl::Inspect(int year) {
     for (std::size_t c = 0; c < kernel.size(); ++c) below[c + 1] = below[c] + kernel[c];
 
     std::vector<LoadStates> next(states_.size());
+    std::vector<double> arriving;  // of one initial state, by count
     double total = 0.0;
     for (std::size_t l = 0; l < states_.size(); ++l) {
         const LoadStates& now = states_[l];
@@ -316,22 +373,14 @@ bool RefinedInspections::Impl::Inspect(int year) {
                     ++first;
                 }
                 after.settled += m * countsBelow[first];
+                arriving.clear();
                 for (std::size_t c = first; c < counts.size(); ++c) {
                     const double position = start + static_cast<double>(c) * since.Step();
                     if (position >= top) break;  // found by every ad
-                    const double passes = rising.At(position);
-                    if (passes == 0) continue;
-                    const double arriving = m * counts[c] * passes;
-                    const double node = std::max(at + static_cast<double>(c) * perCount, 0.0);
-                    const auto lower = static_cast<std::size_t>(node);
-                    if (lower + 1 >= nodes) {
-                        after.mass[nodes - 1] += arriving;
-                        continue;
-                    }
-                    const double share = node - static_cast<double>(lower);
-                    after.mass[lower] += arriving * (1.0 - share);
-                    after.mass[lower + 1] += arriving * share;
+                    arriving.push_back(m * counts[c] * rising.At(position));
                 }
+                DepositRun(after.mass, arriving, at + static_cast<double>(first) * perCount,
+                           perCount, countsPerNode);
             }
         }
         // Drop the empty nodes at either end.
