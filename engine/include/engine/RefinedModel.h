@@ -62,8 +62,8 @@ class RefinedModel {
     RefinedModel(const RefinedModel&) = delete;
     RefinedModel& operator=(const RefinedModel&) = delete;
 
-    // The probabilities of year 0..lastYear. Years asked for in increasing order cost one
-    // convolution step each; going back starts the sums of the annual counts again.
+    // The probabilities of year 0..lastYear. Each year's sum of the annual counts is formed once,
+    // from the year before, and kept for every later question (the inspections ask again).
     RefinedEvents Year(int year);
 
     int LastYear() const;

@@ -2,7 +2,6 @@
 // that passed them, load by load, and the events of the years after the last one.
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <optional>
 
 #include "RefinedCycleSums.h"
@@ -89,7 +88,7 @@ constexpr double kGridPerSpread = 0.8;
 constexpr double kMostNodes = 1 << 15;
 
 struct RefinedInspections::Impl {
-    explicit Impl(const JointModel& joint) : model(joint), lattice(MakeLattice(joint)) {
+    explicit Impl(const JointModel& joint) : model(joint) {
         const double annualLast =
             model.annualFirst +
             static_cast<double>(model.annualProbabilities.size() - 1) * model.annualStep;
@@ -103,11 +102,11 @@ struct RefinedInspections::Impl {
         // many annual intervals would only make the inspections slower.
         const double ratio =
             model.annualStep > 0
-                ? std::floor(kGridPerSpread * lattice.AnnualDeviation() / model.annualStep)
+                ? std::floor(kGridPerSpread * model.cycles->Annual().AnnualDeviation() /
+                             model.annualStep)
                 : 1.0;
         step = model.annualStep > 0 ? model.annualStep * std::max(ratio, 1.0)
                                     : std::max(highestAnnual, 1.0) * 1e-3;
-        cycles.push_back(lattice);
         for (const JointModel::Load& load : model.loads) {
             passing.emplace_back(model, load.effect);
             LoadStates states;
@@ -148,21 +147,9 @@ struct RefinedInspections::Impl {
         }
     }
 
-    static CycleCountSums MakeLattice(const JointModel& joint) {
-        return CycleCountSums(joint.annualFirst, joint.annualStep, joint.annualProbabilities);
-    }
-
-    // Nn of `years` years. They are formed as they are first asked for, each from the one before:
-    // a run asks for the years from one inspection to the last year, seldom for all of them.
+    // Nn of `years` years, from the history the model without inspections formed.
     const CycleCountSums& Cycles(int years) {
-        const auto wanted =
-            static_cast<std::size_t>(std::clamp(years, 0, std::max(model.lastYear, 0)));
-        while (cycles.size() <= wanted) {
-            CycleCountSums next = cycles.back();
-            next.MoveTo(next.Year() + 1);
-            cycles.push_back(std::move(next));
-        }
-        return cycles[wanted];
+        return model.cycles->Of(std::clamp(years, 0, std::max(model.lastYear, 0)));
     }
 
     // The most Nn can still grow from year `year` to the last year (beyond its negligible tail).
@@ -173,10 +160,6 @@ struct RefinedInspections::Impl {
     void FormThresholds();
 
     const JointModel model;
-    CycleCountSums lattice;  // the annual counts
-    // By years: Nn of that many years, as far as asked; a deque, so that one stays in place
-    // while a later one is formed.
-    std::deque<CycleCountSums> cycles;
     double highestAnnual = 0.0;
     double lowestAnnual = 0.0;
     double step = 0.0;

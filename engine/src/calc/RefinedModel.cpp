@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "RefinedCrackGrowth.h"
+#include "RefinedCycleHistory.h"
 #include "RefinedCycleSums.h"
 #include "RefinedJoint.h"
 #include "RefinedThresholds.h"
@@ -114,14 +115,14 @@ void FillJointModel(const RefinedInputs& in, const std::vector<double>& integral
 
 struct RefinedModel::Impl {
     int lastYear = 0;
-    CycleCountSums sums;
-    ThresholdDistribution failure;     // Nn ≥ R(aac)/(C·ΔS^m)
-    ThresholdDistribution detectable;  // Nn ≥ R(ad)/(C·ΔS^m)
-    refined::JointModel joint;         // the same model for histories with inspections
+    std::shared_ptr<refined::CycleCountHistory> sums;  // shared with the inspections
+    ThresholdDistribution failure;                     // Nn ≥ R(aac)/(C·ΔS^m)
+    ThresholdDistribution detectable;                  // Nn ≥ R(ad)/(C·ΔS^m)
+    refined::JointModel joint;  // the same model for histories with inspections
 
     Impl(int last, CycleCountSums cycleSums, double lowest, double highest, double rootStep)
         : lastYear(last),
-          sums(std::move(cycleSums)),
+          sums(std::make_shared<refined::CycleCountHistory>(std::move(cycleSums))),
           failure(lowest, highest, rootStep),
           detectable(lowest, highest, rootStep) {}
 };
@@ -235,6 +236,7 @@ std::unique_ptr<RefinedModel> RefinedModel::Make(const RefinedInputs& in, int la
     impl->joint.annualProbabilities = in.annualCycles.weights;
     impl->joint.rootStep = rootStep;
     impl->joint.lastYear = lastYear;
+    impl->joint.cycles = impl->sums;
 
     for (std::size_t i = 0; i < a0.size(); ++i) {
         const double pa = in.initialCrack.weights[i];
@@ -280,10 +282,10 @@ std::unique_ptr<RefinedModel> RefinedModel::Make(const RefinedInputs& in, int la
 }
 
 RefinedEvents RefinedModel::Year(int year) {
-    impl_->sums.MoveTo(year);
+    const CycleCountSums& sums = impl_->sums->Of(year);
     RefinedEvents events;
-    events.pF = impl_->failure.Reached(impl_->sums);
-    events.pU = 1.0 - impl_->detectable.Reached(impl_->sums);
+    events.pF = impl_->failure.Reached(sums);
+    events.pU = 1.0 - impl_->detectable.Reached(sums);
     events.pD = 1.0 - events.pU - events.pF;
     return events;
 }
