@@ -406,12 +406,8 @@ void RefinedInspections::Impl::FormThresholds() {
         // the first inspection one threshold per state.
         const auto addAll = [&](double x, const std::vector<double>& backwards,
                                 const std::vector<double>& tail) {
-            for (std::size_t f = 0; f < load.failureLevels.size(); ++f) {
-                failure->AddRun(load.failureLevels[f] - x, backwards, tail, load.failureWeights[f]);
-            }
-            for (std::size_t d = 0; d < levels.size(); ++d) {
-                detectable->AddRun(levels[d] - x, backwards, tail, model.detectableWeights[d]);
-            }
+            failure->AddRuns(load.failureLevels, load.failureWeights, x, backwards, tail);
+            detectable->AddRuns(levels, model.detectableWeights, x, backwards, tail);
         };
         if (states.onGrid) {
             tails.assign(states.mass.size() + 1, 0.0);
