@@ -8,6 +8,7 @@
 //                   year after each: the part of a refined run that the later inspections add
 //   RefinedBlocks   RefinedYears and RefinedInspections in one: block 0 and the three blocks
 //                   after the inspections, as a refined run forms them
+//                   (threads:N: the inspections on N threads; a run uses one per core)
 //   RefinedRun      a whole calculation run with the refined computation (input histograms,
 //                   years, the first and the later inspections and the accuracy check against
 //                   the coarser twin)
@@ -80,7 +81,8 @@ void RefinedInspectionBlocks(benchmark::State& state) {
         RefinedModel::Make(RefinedInputsOf(formed.project), 80);
     double sink = 0.0;
     for (auto _ : state) {
-        const std::unique_ptr<RefinedInspections> structures = model->Inspections();
+        const std::unique_ptr<RefinedInspections> structures =
+            model->Inspections(static_cast<int>(state.range(0)));
         for (int inspected : {34, 48, 64}) {
             structures->Inspect(inspected);
             for (int year = inspected; year <= 80; ++year) sink += structures->Year(year).pF;
@@ -90,6 +92,9 @@ void RefinedInspectionBlocks(benchmark::State& state) {
 }
 BENCHMARK(RefinedInspectionBlocks)
     ->Name("RefinedInspections")
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(2)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
@@ -103,7 +108,8 @@ void RefinedBlocks(benchmark::State& state) {
     for (auto _ : state) {
         const std::unique_ptr<RefinedModel> model = RefinedModel::Make(inputs, 80);
         for (int year = 0; year <= 80; ++year) sink += model->Year(year).pF;
-        const std::unique_ptr<RefinedInspections> structures = model->Inspections();
+        const std::unique_ptr<RefinedInspections> structures =
+            model->Inspections(static_cast<int>(state.range(0)));
         for (int inspected : {34, 48, 64}) {
             structures->Inspect(inspected);
             for (int year = inspected; year <= 80; ++year) sink += structures->Year(year).pF;
@@ -111,7 +117,12 @@ void RefinedBlocks(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(sink);
 }
-BENCHMARK(RefinedBlocks)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(RefinedBlocks)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void RefinedRun(benchmark::State& state) {
     for (auto _ : state) {

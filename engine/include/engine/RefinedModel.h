@@ -69,8 +69,9 @@ class RefinedModel {
     int LastYear() const;
 
     // The same structures followed through inspections that find no crack (see
-    // RefinedInspections), for the years up to LastYear().
-    std::unique_ptr<RefinedInspections> Inspections() const;
+    // RefinedInspections), for the years up to LastYear(), on `threads` threads (0: one per
+    // core); the answers do not depend on their number.
+    std::unique_ptr<RefinedInspections> Inspections(int threads = 1) const;
 
   private:
     struct Impl;

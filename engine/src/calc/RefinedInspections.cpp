@@ -1,13 +1,16 @@
 // The refined computation after inspections that found no crack: the states of the structures
 // that passed them, load by load, and the events of the years after the last one.
 #include <algorithm>
+#include <cfenv>
 #include <cmath>
 #include <optional>
 
+#include "ParallelEvaluation.h"
 #include "RefinedCycleSums.h"
 #include "RefinedJoint.h"
 #include "RefinedThresholds.h"
 #include "engine/RefinedModel.h"
+#include "model/ArithmeticFaults.h"
 
 namespace ferrolyt {
 
@@ -86,9 +89,12 @@ class PassingChance {
 // The largest grid step of the states, in standard deviations of the annual count.
 constexpr double kGridPerSpread = 0.8;
 constexpr double kMostNodes = 1 << 15;
+// Parts of the loads whose thresholds are formed apart (and on as many threads as there are).
+constexpr std::size_t kThresholdParts = 8;
 
 struct RefinedInspections::Impl {
-    explicit Impl(const JointModel& joint) : model(joint) {
+    Impl(const JointModel& joint, int threads) : model(joint) {
+        if (ResolveThreadCount(threads) > 1) pool = std::make_unique<ParallelEvaluation>(threads);
         const double annualLast =
             model.annualFirst +
             static_cast<double>(model.annualProbabilities.size() - 1) * model.annualStep;
@@ -159,7 +165,28 @@ struct RefinedInspections::Impl {
     RefinedEvents Year(int year);
     void FormThresholds();
 
+    int Participants() const { return pool ? pool->Participants() : 1; }
+    // Runs task(participant, index) for every index below `count`, on the threads of the pool
+    // when there is one. The faults a task raises on another thread come back to this one, so
+    // that the step around it reports them as it would without threads.
+    template <typename Task>
+    void ForEach(std::size_t count, const Task& task) {
+        if (!pool) {
+            for (std::size_t index = 0; index < count; ++index) task(0, index);
+            return;
+        }
+        std::vector<int> raised(count, 0);
+        pool->ForEach(count, [&](int participant, std::size_t index) {
+            task(participant, index);
+            raised[index] = std::fetestexcept(kReportedFloatingPointFaults);
+        });
+        int all = 0;
+        for (int flags : raised) all |= flags;
+        if (all != 0) std::feraiseexcept(all);
+    }
+
     const JointModel model;
+    std::unique_ptr<ParallelEvaluation> pool;  // none: everything on the calling thread
     double highestAnnual = 0.0;
     double lowestAnnual = 0.0;
     double step = 0.0;
@@ -276,9 +303,7 @@ bool RefinedInspections::Impl::Inspect(int year) {
     for (std::size_t c = 0; c < kernel.size(); ++c) below[c + 1] = below[c] + kernel[c];
 
     std::vector<LoadStates> next(states_.size());
-    std::vector<double> arriving;  // of one initial state, by count
-    double total = 0.0;
-    for (std::size_t l = 0; l < states_.size(); ++l) {
+    const auto inspectLoad = [&](std::size_t l, std::vector<double>& arriving) {
         const LoadStates& now = states_[l];
         LoadStates& after = next[l];
         after.onGrid = true;
@@ -286,8 +311,7 @@ bool RefinedInspections::Impl::Inspect(int year) {
         const double floor = lowestLevel[l] - cut;
         const double top = passing[l].Highest();
         if (now.mass.empty() || !(top > -HUGE_VAL)) {
-            total += after.Total();
-            continue;
+            return;
         }
         const double countsLast =
             countsFirst + static_cast<double>(counts.size() - 1) * since.Step();
@@ -374,8 +398,15 @@ bool RefinedInspections::Impl::Inspect(int year) {
         after.mass.assign(after.mass.begin() + static_cast<std::ptrdiff_t>(first),
                           after.mass.begin() + static_cast<std::ptrdiff_t>(last));
         after.base += static_cast<double>(first) * gridStep;
-        total += after.Total();
-    }
+    };
+    // Each load on its own: the loads share nothing but the counts, and each writes only its
+    // own states, so the answer does not depend on how they are shared among threads.
+    std::vector<std::vector<double>> arriving(static_cast<std::size_t>(Participants()));
+    ForEach(states_.size(), [&](int participant, std::size_t l) {
+        inspectLoad(l, arriving[static_cast<std::size_t>(participant)]);
+    });
+    double total = 0.0;
+    for (const LoadStates& after : next) total += after.Total();
     if (!(total > 0)) {
         return false;
     }
@@ -390,42 +421,57 @@ bool RefinedInspections::Impl::Inspect(int year) {
 void RefinedInspections::Impl::FormThresholds() {
     const double gridStep = step;
     const double highest = std::max(GrowthLeft(lastInspection), gridStep);
-    failure.emplace(gridStep, highest);
-    detectable.emplace(gridStep, highest);
-    settledFailure = 0.0;
-    std::vector<double> single(1);
-    std::vector<double> singleTail(2, 0.0);
-    std::vector<double> tails;
-    std::vector<double> reversed;
-    for (std::size_t l = 0; l < states_.size(); ++l) {
-        const LoadStates& states = states_[l];
-        const JointModel::Load& load = model.loads[l];
-        const std::vector<double>& levels = passing[l].Levels();
-        settledFailure += states.settled * alwaysFailed[l];
-        // Every level against every state: on the grid a run of thresholds per level, before
-        // the first inspection one threshold per state.
-        const auto addAll = [&](double x, const std::vector<double>& backwards,
-                                const std::vector<double>& tail) {
-            failure->AddRuns(load.failureLevels, load.failureWeights, x, backwards, tail);
-            detectable->AddRuns(levels, model.detectableWeights, x, backwards, tail);
-        };
-        if (states.onGrid) {
-            tails.assign(states.mass.size() + 1, 0.0);
-            for (std::size_t k = states.mass.size(); k-- > 0;) {
-                tails[k] = tails[k + 1] + states.mass[k];
-            }
-            reversed.assign(states.mass.rbegin(), states.mass.rend());
-            addAll(states.base, reversed, tails);
-        } else {
-            for (std::size_t k = 0; k < states.mass.size(); ++k) {
-                single[0] = states.mass[k];
-                singleTail[0] = states.mass[k];
-                addAll(states.points[k], single, singleTail);
+    // The loads in a fixed number of parts, each with thresholds of its own, added up in order
+    // afterwards: the sums do not depend on the threads that formed the parts.
+    const std::size_t loadCount = states_.size();
+    const std::size_t partCount = std::min<std::size_t>(kThresholdParts, loadCount);
+    std::vector<LatticeThresholds> failures(partCount, LatticeThresholds(gridStep, highest));
+    std::vector<LatticeThresholds> detectables(partCount, LatticeThresholds(gridStep, highest));
+    ForEach(partCount, [&](int, std::size_t part) {
+        std::vector<double> single(1);
+        std::vector<double> singleTail(2, 0.0);
+        std::vector<double> tails;
+        std::vector<double> reversed;
+        for (std::size_t l = part * loadCount / partCount; l < (part + 1) * loadCount / partCount;
+             ++l) {
+            const LoadStates& states = states_[l];
+            const JointModel::Load& load = model.loads[l];
+            const std::vector<double>& levels = passing[l].Levels();
+            // Every level against every state: on the grid a run of thresholds per level,
+            // before the first inspection one threshold per state.
+            const auto addAll = [&](double x, const std::vector<double>& backwards,
+                                    const std::vector<double>& tail) {
+                failures[part].AddRuns(load.failureLevels, load.failureWeights, x, backwards, tail);
+                detectables[part].AddRuns(levels, model.detectableWeights, x, backwards, tail);
+            };
+            if (states.onGrid) {
+                tails.assign(states.mass.size() + 1, 0.0);
+                for (std::size_t k = states.mass.size(); k-- > 0;) {
+                    tails[k] = tails[k + 1] + states.mass[k];
+                }
+                reversed.assign(states.mass.rbegin(), states.mass.rend());
+                addAll(states.base, reversed, tails);
+            } else {
+                for (std::size_t k = 0; k < states.mass.size(); ++k) {
+                    single[0] = states.mass[k];
+                    singleTail[0] = states.mass[k];
+                    addAll(states.points[k], single, singleTail);
+                }
             }
         }
+    });
+    failure.emplace(gridStep, highest);
+    detectable.emplace(gridStep, highest);
+    for (std::size_t part = 0; part < partCount; ++part) {
+        failure->Add(failures[part]);
+        detectable->Add(detectables[part]);
     }
     failure->Finish();
     detectable->Finish();
+    settledFailure = 0.0;
+    for (std::size_t l = 0; l < loadCount; ++l) {
+        settledFailure += states_[l].settled * alwaysFailed[l];
+    }
 }
 
 RefinedEvents RefinedInspections::Impl::Year(int year) {
@@ -440,8 +486,9 @@ RefinedEvents RefinedInspections::Impl::Year(int year) {
 
 namespace refined {
 
-std::unique_ptr<RefinedInspections> MakeInspections(const JointModel& model) {
-    return std::make_unique<RefinedInspections>(std::make_unique<RefinedInspections::Impl>(model));
+std::unique_ptr<RefinedInspections> MakeInspections(const JointModel& model, int threads) {
+    return std::make_unique<RefinedInspections>(
+        std::make_unique<RefinedInspections::Impl>(model, threads));
 }
 
 }  // namespace refined

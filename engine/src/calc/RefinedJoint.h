@@ -41,7 +41,8 @@ struct JointModel {
     std::shared_ptr<CycleCountHistory> cycles;
 };
 
-// The structures of `model` before any inspection (the model is copied).
-std::unique_ptr<RefinedInspections> MakeInspections(const JointModel& model);
+// The structures of `model` before any inspection (the model is copied), followed on `threads`
+// threads (0: one per core).
+std::unique_ptr<RefinedInspections> MakeInspections(const JointModel& model, int threads);
 
 }  // namespace ferrolyt::refined

@@ -290,8 +290,8 @@ RefinedEvents RefinedModel::Year(int year) {
     return events;
 }
 
-std::unique_ptr<RefinedInspections> RefinedModel::Inspections() const {
-    return refined::MakeInspections(impl_->joint);
+std::unique_ptr<RefinedInspections> RefinedModel::Inspections(int threads) const {
+    return refined::MakeInspections(impl_->joint, threads);
 }
 
 DiscreteQuantity EveryOtherInterval(const DiscreteQuantity& quantity) {

@@ -124,6 +124,12 @@ void LatticeThresholds::AddWholeRun(std::ptrdiff_t multiple, const std::vector<d
     if (kZero < count) atOrBelowZero_ += weight * tails[static_cast<std::size_t>(kZero)];
 }
 
+void LatticeThresholds::Add(const LatticeThresholds& part) {
+    atOrBelowZero_ += part.atOrBelowZero_;
+    const std::size_t size = std::min(mass_.size(), part.mass_.size());
+    for (std::size_t j = 0; j < size; ++j) mass_[j] += part.mass_[j];
+}
+
 void LatticeThresholds::Finish() {
     below_.assign(mass_.size() + 1, 0.0);
     for (std::size_t j = 0; j < mass_.size(); ++j) below_[j + 1] = below_[j] + mass_[j];

@@ -64,6 +64,8 @@ class LatticeThresholds {
     // level of −∞ is reached from the start.
     void AddRuns(const std::vector<double>& levels, const std::vector<double>& weights, double x,
                  const std::vector<double>& reversed, const std::vector<double>& tails);
+    // The thresholds of `part`, formed apart with the same step and highest threshold.
+    void Add(const LatticeThresholds& part);
     // After the last AddRuns.
     void Finish();
 
