@@ -77,6 +77,8 @@ class PassingChance {
     };
 
     const std::vector<double>& Levels() const { return levels_; }
+    // The chance to pass of a state with `levelsBelow` levels at or below it.
+    double Passes(std::size_t levelsBelow) const { return above_[levelsBelow]; }
     double Highest() const { return levels_.empty() ? -HUGE_VAL : levels_.back(); }
 
   private:
@@ -218,6 +220,32 @@ void Deposit(std::vector<double>& grid, double base, double step, double positio
     const double share = std::clamp(at - static_cast<double>(k), 0.0, 1.0);
     grid[k] += mass * (1.0 - share);
     grid[k + 1] += mass * share;
+}
+
+// The positions start + c·step of the counts c of Nn from one initial state.
+struct CountPositions {
+    double start;
+    double step;
+
+    double At(std::size_t c) const { return start + static_cast<double>(c) * step; }
+    // The first count in [from, end) whose position is at or past `level`, or `end`.
+    std::size_t FirstAtOrPast(double level, std::size_t from, std::size_t end) const {
+        std::size_t c = from;
+        if (step > 0) {
+            const double guess = std::ceil((level - start) / step);
+            c = static_cast<std::size_t>(
+                std::clamp(guess, static_cast<double>(from), static_cast<double>(end)));
+            while (c > from && At(c - 1) >= level) --c;
+        }
+        while (c < end && At(c) < level) ++c;
+        return c;
+    }
+};
+
+// target[i] = factor·source[i]·chance, i < count (in that order of multiplication).
+void ScaleInto(double* __restrict__ target, const double* __restrict__ source, std::size_t count,
+               double factor, double chance) {
+    for (std::size_t i = 0; i < count; ++i) target[i] = factor * source[i] * chance;
 }
 
 // target[j] += factor·source[j·stride], j < count: the targets are all different, so no addition
@@ -363,7 +391,6 @@ bool RefinedInspections::Impl::Inspect(int year) {
             for (std::size_t k = 0; k < now.mass.size(); ++k) {
                 const double m = now.mass[k];
                 if (m == 0) continue;
-                PassingChance::Rising rising(chance);
                 const double start = now.points[k] + countsFirst;
                 // The grid position of count c: at + c·perCount, split between its two nodes.
                 const double at = (start - after.base) / gridStep;
@@ -380,11 +407,27 @@ bool RefinedInspections::Impl::Inspect(int year) {
                     ++first;
                 }
                 after.settled += m * countsBelow[first];
-                arriving.clear();
-                for (std::size_t c = first; c < counts.size(); ++c) {
-                    const double position = start + static_cast<double>(c) * since.Step();
-                    if (position >= top) break;  // found by every ad
-                    arriving.push_back(m * counts[c] * rising.At(position));
+                // The counts from `end` on are found by every ad. Between two ad levels every
+                // count has the same chance to pass, so the masses go level by level.
+                const CountPositions positions{start, since.Step()};
+                const std::size_t end = positions.FirstAtOrPast(top, first, counts.size());
+                arriving.resize(end - first);
+                const std::vector<double>& levels = chance.Levels();
+                std::size_t levelsBelow = static_cast<std::size_t>(
+                    std::upper_bound(levels.begin(), levels.end(), positions.At(first)) -
+                    levels.begin());
+                for (std::size_t c = first; c < end;) {
+                    const std::size_t next =
+                        levelsBelow < levels.size()
+                            ? positions.FirstAtOrPast(levels[levelsBelow], c, end)
+                            : end;
+                    ScaleInto(arriving.data() + (c - first), counts.data() + c, next - c, m,
+                              chance.Passes(levelsBelow));
+                    c = next;
+                    while (c < end && levelsBelow < levels.size() &&
+                           levels[levelsBelow] <= positions.At(c)) {
+                        ++levelsBelow;
+                    }
                 }
                 DepositRun(after.mass, arriving, at + static_cast<double>(first) * perCount,
                            perCount, countsPerNode);
