@@ -11,7 +11,7 @@
 //                   (threads:N: the inspections on N threads; a run uses one per core)
 //   RefinedRun      a whole calculation run with the refined computation (input histograms,
 //                   years, the first and the later inspections and the accuracy check against
-//                   the coarser twin)
+//                   the coarser twin; threads:N: the run's threads)
 //   SamplingBlockZero  a vectorised sampler of the continuous model: a0, fy, load and ad drawn
 //                   from their distributions, the crack-growth integral from a table of its
 //                   primitive (cubic Hermite in ln a), the annual counts drawn year by year in
@@ -20,8 +20,12 @@
 //                   (1 − Pd)/(Pd·0.02²) = 107,300. Compare with RefinedYears.
 //   SamplingWithInspections  the same sampler following every structure through the inspections
 //                   of years 34, 48 and 64 (each with its own ad): block 0 and the three blocks
-//                   after them, each to 2 % at Pd, so 107,300 structures must pass all three.
-//                   Compare with RefinedRun (or RefinedYears + RefinedInspections).
+//                   after them, each to 2 % at Pd, so 107,300 structures must pass all three
+//                   (the share that does comes from a pilot sampling). Compare with
+//                   RefinedBlocks, which computes the same, or RefinedRun, which does more.
+//
+// The samplers run on one thread; compare them with the refined benches on one thread, or by
+// wall time with the run's threads.
 //
 //   build/default/bench/refined_bench
 #include <benchmark/benchmark.h>
@@ -128,13 +132,19 @@ void RefinedRun(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto bench = std::make_unique<RefinedProject>();
+        bench->environment.threads = static_cast<int>(state.range(0));
         state.ResumeTiming();
         if (RunCalculation(bench->project, bench->environment) != RunEnd::Finished) {
             state.SkipWithError("the run did not finish");
         }
     }
 }
-BENCHMARK(RefinedRun)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(RefinedRun)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // ---- the sampler ----
 
