@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
+#include <exception>
 #include <optional>
 
 #include "ParallelEvaluation.h"
@@ -169,8 +170,8 @@ struct RefinedInspections::Impl {
 
     int Participants() const { return pool ? pool->Participants() : 1; }
     // Runs task(participant, index) for every index below `count`, on the threads of the pool
-    // when there is one. The faults a task raises on another thread come back to this one, so
-    // that the step around it reports them as it would without threads.
+    // when there is one. The faults a task raises and the exception it throws on another thread
+    // come back to this one, so that the step around it reports them as it would without threads.
     template <typename Task>
     void ForEach(std::size_t count, const Task& task) {
         if (!pool) {
@@ -178,13 +179,21 @@ struct RefinedInspections::Impl {
             return;
         }
         std::vector<int> raised(count, 0);
+        std::vector<std::exception_ptr> thrown(count);
         pool->ForEach(count, [&](int participant, std::size_t index) {
-            task(participant, index);
+            try {
+                task(participant, index);
+            } catch (...) {
+                thrown[index] = std::current_exception();
+            }
             raised[index] = std::fetestexcept(kReportedFloatingPointFaults);
         });
         int all = 0;
         for (int flags : raised) all |= flags;
         if (all != 0) std::feraiseexcept(all);
+        for (const std::exception_ptr& error : thrown) {
+            if (error) std::rethrow_exception(error);
+        }
     }
 
     const JointModel model;
