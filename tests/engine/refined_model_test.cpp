@@ -424,6 +424,28 @@ TEST(RefinedInspections, StartFromTheModelWithoutInspections) {
     EXPECT_EQ(structures->LastInspection(), 35);
 }
 
+// A run's coarser twin keeps the sums of the annual counts with the run's model; a model of other
+// annual counts forms its own.
+TEST(RefinedComputation, SharesTheSumsOfTheSameAnnualCountsOnly) {
+    const RefinedInputs inputs = FirstStartInputs();
+    const std::unique_ptr<RefinedModel> model = RefinedModel::Make(inputs, 80);
+    ASSERT_TRUE(model);
+    for (int year = 0; year <= 80; year += 4) model->Year(year);
+    RefinedInputs steady = CoarserTwin(inputs);
+    steady.annualCycles = {{9e5, 1e6, 1.1e6}, {0.25, 0.5, 0.25}};
+    for (const RefinedInputs& twinInputs : {CoarserTwin(inputs), steady}) {
+        const std::unique_ptr<RefinedModel> alone = RefinedModel::Make(twinInputs, 80);
+        const std::unique_ptr<RefinedModel> sharing =
+            RefinedModel::Make(twinInputs, 80, nullptr, model.get());
+        ASSERT_TRUE(alone && sharing);
+        for (int year : {0, 1, 30, 35, 60, 80}) {
+            SCOPED_TRACE(year);
+            EXPECT_EQ(sharing->Year(year).pF, alone->Year(year).pF);
+            EXPECT_EQ(sharing->Year(year).pU, alone->Year(year).pU);
+        }
+    }
+}
+
 // The loads are shared among threads, each part formed apart and added up in a fixed order: the
 // bits of every answer are those of one thread.
 TEST(RefinedInspections, GiveTheSameBitsOnOneThreadAndOnSeveral) {

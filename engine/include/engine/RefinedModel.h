@@ -55,9 +55,12 @@ class RefinedInspections;
 class RefinedModel {
   public:
     // Forms the year-independent part (the resistances of every input combination) for the years
-    // up to `lastYear`. Nothing when an input makes the model meaningless (see `Make`).
+    // up to `lastYear`. Nothing when an input makes the model meaningless (see `Make`). With a
+    // model `sharing` the same annual counts the two keep one history of their sums (the coarser
+    // twin of a run forms no year again); use them from one thread at a time then.
     static std::unique_ptr<RefinedModel> Make(const RefinedInputs& inputs, int lastYear,
-                                              RefinedModelError* error = nullptr);
+                                              RefinedModelError* error = nullptr,
+                                              const RefinedModel* sharing = nullptr);
     ~RefinedModel();
     RefinedModel(const RefinedModel&) = delete;
     RefinedModel& operator=(const RefinedModel&) = delete;

@@ -135,7 +135,8 @@ int RefinedModel::LastYear() const {
 }
 
 std::unique_ptr<RefinedModel> RefinedModel::Make(const RefinedInputs& in, int lastYear,
-                                                 RefinedModelError* error) {
+                                                 RefinedModelError* error,
+                                                 const RefinedModel* sharing) {
     const std::pair<const DiscreteQuantity*, const char*> quantities[] = {
         {&in.annualCycles, "the annual number of stress ranges"},
         {&in.yieldStrength, "the yield strength"},
@@ -171,6 +172,9 @@ std::unique_ptr<RefinedModel> RefinedModel::Make(const RefinedInputs& in, int la
     const double rootStep = sums.AnnualDeviation() /
                             (kBinsPerSpread * 2 * std::sqrt(std::max(sums.AnnualMean(), lowest)));
     auto impl = std::make_unique<Impl>(lastYear, std::move(sums), lowest, highest, rootStep);
+    if (sharing && sharing->impl_->sums->Annual().SameAnnualCounts(impl->sums->Annual())) {
+        impl->sums = sharing->impl_->sums;
+    }
 
     // Crack sizes where the integral is needed: every a0 and ad, the cap 0.3·h and every critical
     // size of a yield strength and a load that lies below the cap.
