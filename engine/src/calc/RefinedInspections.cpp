@@ -8,6 +8,7 @@
 
 #include "ParallelEvaluation.h"
 #include "RefinedCycleSums.h"
+#include "RefinedGridDeposit.h"
 #include "RefinedJoint.h"
 #include "RefinedThresholds.h"
 #include "engine/RefinedModel.h"
@@ -16,9 +17,12 @@
 namespace ferrolyt {
 
 using refined::AddScaled;
+using refined::CountPositions;
 using refined::CycleCountSums;
+using refined::DepositRun;
 using refined::JointModel;
 using refined::LatticeThresholds;
+using refined::ScaleInto;
 
 namespace {
 
@@ -229,83 +233,6 @@ void Deposit(std::vector<double>& grid, double base, double step, double positio
     const double share = std::clamp(at - static_cast<double>(k), 0.0, 1.0);
     grid[k] += mass * (1.0 - share);
     grid[k + 1] += mass * share;
-}
-
-// The positions start + c·step of the counts c of Nn from one initial state.
-struct CountPositions {
-    double start;
-    double step;
-
-    double At(std::size_t c) const { return start + static_cast<double>(c) * step; }
-    // The first count in [from, end) whose position is at or past `level`, or `end`.
-    std::size_t FirstAtOrPast(double level, std::size_t from, std::size_t end) const {
-        std::size_t c = from;
-        if (step > 0) {
-            const double guess = std::ceil((level - start) / step);
-            c = static_cast<std::size_t>(
-                std::clamp(guess, static_cast<double>(from), static_cast<double>(end)));
-            while (c > from && At(c - 1) >= level) --c;
-        }
-        while (c < end && At(c) < level) ++c;
-        return c;
-    }
-};
-
-// target[i] = factor·source[i]·chance, i < count (in that order of multiplication).
-void ScaleInto(double* __restrict__ target, const double* __restrict__ source, std::size_t count,
-               double factor, double chance) {
-    for (std::size_t i = 0; i < count; ++i) target[i] = factor * source[i] * chance;
-}
-
-// target[j] += factor·source[j·stride], j < count: the targets are all different, so no addition
-// waits for the one before.
-void AddStrided(double* __restrict__ target, const double* __restrict__ source, std::size_t stride,
-                std::size_t count, double factor) {
-    for (std::size_t j = 0; j < count; ++j) target[j] += factor * source[j * stride];
-}
-
-// Places masses[i] at grid position first + i·perStep, each split between the two nodes around
-// it; a position below the grid goes to its first node, one at or past its last node to that one.
-// With `perNode` positions to a node (perStep = 1/perNode) every perNode-th mass falls the same
-// way between its two nodes, one node further on each time: those are added as two runs, instead
-// of mass after mass onto the same two nodes.
-void DepositRun(std::vector<double>& grid, const std::vector<double>& masses, double first,
-                double perStep, std::size_t perNode) {
-    const auto deposit = [&grid](double node, double mass) {
-        node = std::max(node, 0.0);
-        const auto lower = static_cast<std::size_t>(node);
-        if (lower + 1 >= grid.size()) {
-            grid.back() += mass;
-            return;
-        }
-        const double share = node - static_cast<double>(lower);
-        grid[lower] += mass * (1.0 - share);
-        grid[lower + 1] += mass * share;
-    };
-    if (perNode == 0) {
-        for (std::size_t i = 0; i < masses.size(); ++i) {
-            deposit(first + static_cast<double>(i) * perStep, masses[i]);
-        }
-        return;
-    }
-    for (std::size_t phase = 0; phase < perNode && phase < masses.size(); ++phase) {
-        const double start = first + static_cast<double>(phase) * perStep;
-        const std::size_t count = (masses.size() - phase + perNode - 1) / perNode;
-        const double* source = masses.data() + phase;
-        std::size_t j = 0;
-        for (; j < count && start + static_cast<double>(j) < 0; ++j) {
-            deposit(start + static_cast<double>(j), source[j * perNode]);
-        }
-        if (j == count) continue;
-        const double node = start + static_cast<double>(j);
-        const auto lower = static_cast<std::size_t>(node);
-        const double share = node - static_cast<double>(lower);
-        const std::size_t inside =
-            lower + 1 < grid.size() ? std::min(count - j, grid.size() - 1 - lower) : 0;
-        AddStrided(grid.data() + lower, source + j * perNode, perNode, inside, 1.0 - share);
-        AddStrided(grid.data() + lower + 1, source + j * perNode, perNode, inside, share);
-        for (j += inside; j < count; ++j) grid.back() += source[j * perNode];
-    }
 }
 
 }  // namespace
