@@ -6,20 +6,33 @@
 //   RefinedInspections  the structures that pass the three inspections of a first start (years
 //                   34, 48, 64), followed from the refined model, with p(U), p(D), p(F) of every
 //                   year after each: the part of a refined run that the later inspections add
+//   RefinedBlocks   RefinedYears and RefinedInspections in one: block 0 and the three blocks
+//                   after the inspections, as a refined run forms them
+//                   (threads:N: the inspections on N threads; a run uses one per core)
 //   RefinedRun      a whole calculation run with the refined computation (input histograms,
 //                   years, the first and the later inspections and the accuracy check against
-//                   the coarser twin)
-//   Sampling        a vectorised sampler of the continuous model: a0, fy, load and ad drawn from
-//                   their distributions, the crack-growth integral from a table of its primitive
-//                   (cubic Hermite in ln a), the annual counts drawn year by year in blocks. It
-//                   draws as many structures as give p(F) at Pd a relative standard error of 2 %:
-//                   (1 − Pd)/(Pd·0.02²) = 107,300.
+//                   the coarser twin; threads:N: the run's threads)
+//   SamplingBlockZero  a vectorised sampler of the continuous model: a0, fy, load and ad drawn
+//                   from their distributions, the crack-growth integral from a table of its
+//                   primitive (cubic Hermite in ln a), the annual counts drawn year by year in
+//                   blocks; p(U) and p(F) of every year without inspections. It draws as many
+//                   structures as give p(F) at Pd a relative standard error of 2 %:
+//                   (1 − Pd)/(Pd·0.02²) = 107,300. Compare with RefinedYears.
+//   SamplingWithInspections  the same sampler following every structure through the inspections
+//                   of years 34, 48 and 64 (each with its own ad): block 0 and the three blocks
+//                   after them, each to 2 % at Pd, so 107,300 structures must pass all three
+//                   (the share that does comes from a pilot sampling). Compare with
+//                   RefinedBlocks, which computes the same, or RefinedRun, which does more.
+//
+// The samplers run on one thread; compare them with the refined benches on one thread, or by
+// wall time with the run's threads.
 //
 //   build/default/bench/refined_bench
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <random>
 #include <vector>
@@ -72,7 +85,8 @@ void RefinedInspectionBlocks(benchmark::State& state) {
         RefinedModel::Make(RefinedInputsOf(formed.project), 80);
     double sink = 0.0;
     for (auto _ : state) {
-        const std::unique_ptr<RefinedInspections> structures = model->Inspections();
+        const std::unique_ptr<RefinedInspections> structures =
+            model->Inspections(static_cast<int>(state.range(0)));
         for (int inspected : {34, 48, 64}) {
             structures->Inspect(inspected);
             for (int year = inspected; year <= 80; ++year) sink += structures->Year(year).pF;
@@ -82,6 +96,35 @@ void RefinedInspectionBlocks(benchmark::State& state) {
 }
 BENCHMARK(RefinedInspectionBlocks)
     ->Name("RefinedInspections")
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Block 0 and the blocks after the three inspections, as the refined run forms them, without the
+// rest of a run: what SamplingWithInspections computes.
+void RefinedBlocks(benchmark::State& state) {
+    RefinedProject formed;
+    RunCalculation(formed.project, formed.environment);
+    const RefinedInputs inputs = RefinedInputsOf(formed.project);
+    double sink = 0.0;
+    for (auto _ : state) {
+        const std::unique_ptr<RefinedModel> model = RefinedModel::Make(inputs, 80);
+        for (int year = 0; year <= 80; ++year) sink += model->Year(year).pF;
+        const std::unique_ptr<RefinedInspections> structures =
+            model->Inspections(static_cast<int>(state.range(0)));
+        for (int inspected : {34, 48, 64}) {
+            structures->Inspect(inspected);
+            for (int year = inspected; year <= 80; ++year) sink += structures->Year(year).pF;
+        }
+    }
+    benchmark::DoNotOptimize(sink);
+}
+BENCHMARK(RefinedBlocks)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(2)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
@@ -89,13 +132,19 @@ void RefinedRun(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto bench = std::make_unique<RefinedProject>();
+        bench->environment.threads = static_cast<int>(state.range(0));
         state.ResumeTiming();
         if (RunCalculation(bench->project, bench->environment) != RunEnd::Finished) {
             state.SkipWithError("the run did not finish");
         }
     }
 }
-BENCHMARK(RefinedRun)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(RefinedRun)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // ---- the sampler ----
 
@@ -156,58 +205,149 @@ class PrimitiveTable {
     std::vector<double> slopes_;
 };
 
-void Sampling(benchmark::State& state) {
-    const double relativeError = 0.02;
-    const auto samples =
-        static_cast<std::size_t>(std::ceil((1 - kPd) / (kPd * relativeError * relativeError)));
+// The frequencies of a sampling run: block 0 without inspections and block j among the
+// structures that passed inspections 1..j, by year.
+struct SampledBlocks {
+    std::vector<std::vector<double>> failed;  // [block][year]
+    std::vector<std::vector<double>> below;   // [block][year]: crack below a fresh ad (U)
+    std::vector<double> passed;               // [block]: structures in it
+
+    double Failure(std::size_t block, int year) const {
+        return failed[block][static_cast<std::size_t>(year)] / passed[block];
+    }
+};
+
+// Samples `samples` structures of the continuous first-start model, each followed through
+// inspections in `inspections` (ascending years) that find a crack when it is at least the ad
+// drawn for that inspection. Each structure keeps its a0, fy and load for life; its Nn grows by
+// independent annual counts. Structures go in blocks of 4096, each step of the model is one loop
+// over a block, so that the compiler may vectorise what it can; the draws take most of the time.
+SampledBlocks SampleStructures(std::size_t samples, const std::vector<int>& inspections,
+                               std::uint64_t seed) {
+    const std::size_t blocks = inspections.size() + 1;
     const double stressFactor = 3 * kSpan * 1000 / (2 * kWidth * kHeight * kHeight);
     const auto lognormal = [](double mean, double sd) {
         const double s2 = std::log(1 + (sd / mean) * (sd / mean));
         return std::lognormal_distribution<double>(std::log(mean) - s2 / 2, std::sqrt(s2));
     };
-    std::mt19937_64 random(20261216);
-    std::vector<double> failure(kYears + 1);
-    for (auto _ : state) {
-        const PrimitiveTable primitive(1e-3, 0.31 * kHeight, 4001);
-        auto a0Draw = lognormal(0.2, 0.05);
-        auto fyDraw = lognormal(200, 20);
-        std::normal_distribution<double> loadDraw(6.0, 0.6);
-        std::normal_distribution<double> adDraw(2.0, 0.2);
-        std::normal_distribution<double> countDraw(1e6, 1e5);
-        std::fill(failure.begin(), failure.end(), 0.0);
-        constexpr std::size_t kBlock = 4096;
-        std::vector<double> threshold(kBlock);
-        std::vector<double> cycles(kBlock);
-        for (std::size_t done = 0; done < samples; done += kBlock) {
-            const std::size_t size = std::min(kBlock, samples - done);
-            for (std::size_t s = 0; s < size; ++s) {
-                const double a0 = a0Draw(random);
-                const double fy = fyDraw(random);
-                const double load = loadDraw(random);
-                (void)adDraw(random);  // ad plays no part in p(F) but belongs to a structure
-                const double q = 3 * kSpan / (2000 * kWidth * fy);
-                double aac = load * q > 0 ? kHeight - 1000 * std::sqrt(load * q) : a0;
-                aac = std::max(aac, a0);
-                if (aac / kHeight >= 0.3) aac = 0.3 * kHeight;
-                const double effect = kMaterial * std::pow(stressFactor * load, kExponent);
-                threshold[s] = (primitive(aac) - primitive(a0)) / effect;
-                cycles[s] = 0.0;
+    std::mt19937_64 random(seed);
+    const PrimitiveTable primitive(1e-3, 0.31 * kHeight, 4001);
+    auto a0Draw = lognormal(0.2, 0.05);
+    auto fyDraw = lognormal(200, 20);
+    std::normal_distribution<double> loadDraw(6.0, 0.6);
+    std::normal_distribution<double> adDraw(2.0, 0.2);
+    std::normal_distribution<double> countDraw(1e6, 1e5);
+
+    SampledBlocks result;
+    result.failed.assign(blocks, std::vector<double>(kYears + 1, 0.0));
+    result.below.assign(blocks, std::vector<double>(kYears + 1, 0.0));
+    result.passed.assign(blocks, 0.0);
+    constexpr std::size_t kBlock = 4096;
+    std::vector<double> failure(kBlock);
+    // detectable[j]: R(a0, ad)/(C·ΔS^m) of the ad of inspection j + 1, which block j judges U by.
+    std::vector<std::vector<double>> detectable(blocks, std::vector<double>(kBlock));
+    std::vector<std::vector<std::uint8_t>> alive(blocks, std::vector<std::uint8_t>(kBlock));
+    std::vector<double> cycles(kBlock);
+    for (std::size_t done = 0; done < samples; done += kBlock) {
+        const std::size_t size = std::min(kBlock, samples - done);
+        for (std::size_t s = 0; s < size; ++s) {
+            const double a0 = std::max(a0Draw(random), 1e-3);
+            const double fy = fyDraw(random);
+            const double load = loadDraw(random);
+            const double q = 3 * kSpan / (2000 * kWidth * fy);
+            double aac = load * q > 0 ? kHeight - 1000 * std::sqrt(load * q) : a0;
+            aac = std::max(aac, a0);
+            if (aac / kHeight >= 0.3) aac = 0.3 * kHeight;
+            const double effect = kMaterial * std::pow(stressFactor * load, kExponent);
+            const double fromA0 = primitive(a0);
+            failure[s] = (primitive(aac) - fromA0) / effect;
+            for (std::size_t j = 0; j < blocks; ++j) {
+                detectable[j][s] = (primitive(std::max(adDraw(random), 1e-3)) - fromA0) / effect;
             }
-            for (int year = 1; year <= kYears; ++year) {
-                std::size_t reached = 0;
+            cycles[s] = 0.0;
+            alive[0][s] = 1;
+        }
+        result.passed[0] += static_cast<double>(size);
+        std::size_t inspected = 0;  // inspections so far
+        for (int year = 0; year <= kYears; ++year) {
+            if (year > 0) {
+                for (std::size_t s = 0; s < size; ++s) cycles[s] += countDraw(random);
+            }
+            while (inspected < inspections.size() && inspections[inspected] == year) {
+                const std::vector<double>& ad = detectable[inspected];
+                const std::vector<std::uint8_t>& before = alive[inspected];
+                std::vector<std::uint8_t>& after = alive[inspected + 1];
+                std::size_t passing = 0;
                 for (std::size_t s = 0; s < size; ++s) {
-                    cycles[s] += countDraw(random);
-                    reached += cycles[s] >= threshold[s];
+                    after[s] = before[s] & static_cast<std::uint8_t>(cycles[s] < ad[s]);
+                    passing += after[s];
                 }
-                failure[static_cast<std::size_t>(year)] += static_cast<double>(reached);
+                ++inspected;
+                result.passed[inspected] += static_cast<double>(passing);
+            }
+            for (std::size_t j = 0; j <= inspected; ++j) {
+                const std::vector<std::uint8_t>& in = alive[j];
+                const std::vector<double>& ad = detectable[j];
+                std::size_t failed = 0;
+                std::size_t below = 0;
+                for (std::size_t s = 0; s < size; ++s) {
+                    failed += in[s] & static_cast<std::uint8_t>(cycles[s] >= failure[s]);
+                    below += in[s] & static_cast<std::uint8_t>(cycles[s] < ad[s]);
+                }
+                result.failed[j][static_cast<std::size_t>(year)] += static_cast<double>(failed);
+                result.below[j][static_cast<std::size_t>(year)] += static_cast<double>(below);
             }
         }
-        benchmark::DoNotOptimize(failure.data());
+    }
+    return result;
+}
+
+// Structures a binomial estimate of a probability near Pd needs for a relative standard error of
+// 2 %: (1 − Pd)/(Pd·0.02²) = 107,300.
+std::size_t SamplesForTwoPercent() {
+    constexpr double kRelativeError = 0.02;
+    return static_cast<std::size_t>(std::ceil((1 - kPd) / (kPd * kRelativeError * kRelativeError)));
+}
+
+// The inspections of a first start, as the refined run places them.
+const std::vector<int> kInspections = {34, 48, 64};
+
+// Block 0 alone: p(U), p(F) of every year without inspections, 2 % at Pd.
+void SamplingBlockZero(benchmark::State& state) {
+    const std::size_t samples = SamplesForTwoPercent();
+    SampledBlocks sampled;
+    for (auto _ : state) {
+        sampled = SampleStructures(samples, {}, 20261216);
+        benchmark::DoNotOptimize(sampled.failed.data());
     }
     state.counters["samples"] = static_cast<double>(samples);
-    state.counters["pF_year38"] = failure[38] / static_cast<double>(samples);
+    state.counters["pF_year35"] = sampled.Failure(0, 35);
 }
-BENCHMARK(Sampling)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SamplingBlockZero)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What a refined run computes: block 0 and the blocks after the inspections in years 34, 48 and
+// 64, each to 2 % at Pd. Block j has only the structures that passed inspections 1..j, so
+// the sample is 107,300 divided by the share that passes all three, estimated first by a pilot
+// sampling of 20,000 structures (outside the timing; its own error is about 1 % relative).
+void SamplingWithInspections(benchmark::State& state) {
+    constexpr std::size_t kPilot = 20'000;
+    const SampledBlocks pilot = SampleStructures(kPilot, kInspections, 1);
+    const double passingAll = pilot.passed.back() / static_cast<double>(kPilot);
+    const auto samples = static_cast<std::size_t>(
+        std::ceil(static_cast<double>(SamplesForTwoPercent()) / passingAll));
+    SampledBlocks sampled;
+    for (auto _ : state) {
+        sampled = SampleStructures(samples, kInspections, 20261216);
+        benchmark::DoNotOptimize(sampled.failed.data());
+    }
+    state.counters["samples"] = static_cast<double>(samples);
+    state.counters["passing_all"] = passingAll;
+    state.counters["pF_year35"] = sampled.Failure(0, 35);
+    state.counters["pF_b1_year49"] = sampled.Failure(1, 49);
+    state.counters["pF_b2_year65"] = sampled.Failure(2, 65);
+    state.counters["pF_b3_year79"] = sampled.Failure(3, 79);
+}
+BENCHMARK(SamplingWithInspections)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace ferrolyt

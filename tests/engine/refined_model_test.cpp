@@ -424,6 +424,49 @@ TEST(RefinedInspections, StartFromTheModelWithoutInspections) {
     EXPECT_EQ(structures->LastInspection(), 35);
 }
 
+// A run's coarser twin keeps the sums of the annual counts with the run's model; a model of other
+// annual counts forms its own.
+TEST(RefinedComputation, SharesTheSumsOfTheSameAnnualCountsOnly) {
+    const RefinedInputs inputs = FirstStartInputs();
+    const std::unique_ptr<RefinedModel> model = RefinedModel::Make(inputs, 80);
+    ASSERT_TRUE(model);
+    for (int year = 0; year <= 80; year += 4) model->Year(year);
+    RefinedInputs steady = CoarserTwin(inputs);
+    steady.annualCycles = {{9e5, 1e6, 1.1e6}, {0.25, 0.5, 0.25}};
+    for (const RefinedInputs& twinInputs : {CoarserTwin(inputs), steady}) {
+        const std::unique_ptr<RefinedModel> alone = RefinedModel::Make(twinInputs, 80);
+        const std::unique_ptr<RefinedModel> sharing =
+            RefinedModel::Make(twinInputs, 80, nullptr, model.get());
+        ASSERT_TRUE(alone && sharing);
+        for (int year : {0, 1, 30, 35, 60, 80}) {
+            SCOPED_TRACE(year);
+            EXPECT_EQ(sharing->Year(year).pF, alone->Year(year).pF);
+            EXPECT_EQ(sharing->Year(year).pU, alone->Year(year).pU);
+        }
+    }
+}
+
+// The loads are shared among threads, each part formed apart and added up in a fixed order: the
+// bits of every answer are those of one thread.
+TEST(RefinedInspections, GiveTheSameBitsOnOneThreadAndOnSeveral) {
+    const std::unique_ptr<RefinedModel> model = RefinedModel::Make(FirstStartInputs(), 80);
+    ASSERT_TRUE(model);
+    std::unique_ptr<RefinedInspections> alone = model->Inspections(1);
+    std::unique_ptr<RefinedInspections> shared = model->Inspections(3);
+    for (int inspected : {34, 48, 64}) {
+        ASSERT_TRUE(alone->Inspect(inspected));
+        ASSERT_TRUE(shared->Inspect(inspected));
+        EXPECT_EQ(alone->Passing(), shared->Passing());
+        for (int year = inspected; year <= 80; year += 3) {
+            SCOPED_TRACE(::testing::Message() << "inspected " << inspected << ", year " << year);
+            const RefinedEvents one = alone->Year(year);
+            const RefinedEvents several = shared->Year(year);
+            EXPECT_EQ(one.pF, several.pF);
+            EXPECT_EQ(one.pU, several.pU);
+        }
+    }
+}
+
 // A crack only grows: with one certain ad, whatever passes the later inspection passed the earlier
 // one too, so the earlier one changes nothing. This holds the structures carried on the grid from
 // one inspection to the next against those placed there at once.

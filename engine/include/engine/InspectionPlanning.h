@@ -43,10 +43,11 @@ void PlanLaterInspections(Project& project, InspectionPlan& plan, const Inspecti
 // The same for a refined run, whose block 0 is `model`'s: block j holds, from the j-th
 // inspection year on, the exact probabilities of each year given that inspections 1..j found no
 // crack (RefinedInspections), so every year of every block is a probability triple. The
-// inspection years and the search for the next one follow the same rules as above.
+// inspection years and the search for the next one follow the same rules as above. The
+// structures are followed on `threads` threads (0: one per core).
 void PlanRefinedLaterInspections(Project& project, InspectionPlan& plan,
                                  const InspectionYears& years, bool& probNotExceeded,
-                                 const RefinedModel& model);
+                                 const RefinedModel& model, int threads);
 
 // Fills the rows without an inspection with "not calculated", counts the inspections found and
 // warns (message 254) when a year-by-year run over a range never exceeded Pd, so that the end

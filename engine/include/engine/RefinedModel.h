@@ -55,22 +55,26 @@ class RefinedInspections;
 class RefinedModel {
   public:
     // Forms the year-independent part (the resistances of every input combination) for the years
-    // up to `lastYear`. Nothing when an input makes the model meaningless (see `Make`).
+    // up to `lastYear`. Nothing when an input makes the model meaningless (see `Make`). With a
+    // model `sharing` the same annual counts the two keep one history of their sums (the coarser
+    // twin of a run forms no year again); use them from one thread at a time then.
     static std::unique_ptr<RefinedModel> Make(const RefinedInputs& inputs, int lastYear,
-                                              RefinedModelError* error = nullptr);
+                                              RefinedModelError* error = nullptr,
+                                              const RefinedModel* sharing = nullptr);
     ~RefinedModel();
     RefinedModel(const RefinedModel&) = delete;
     RefinedModel& operator=(const RefinedModel&) = delete;
 
-    // The probabilities of year 0..lastYear. Years asked for in increasing order cost one
-    // convolution step each; going back starts the sums of the annual counts again.
+    // The probabilities of year 0..lastYear. Each year's sum of the annual counts is formed once,
+    // from the year before, and kept for every later question (the inspections ask again).
     RefinedEvents Year(int year);
 
     int LastYear() const;
 
     // The same structures followed through inspections that find no crack (see
-    // RefinedInspections), for the years up to LastYear().
-    std::unique_ptr<RefinedInspections> Inspections() const;
+    // RefinedInspections), for the years up to LastYear(), on `threads` threads (0: one per
+    // core); the answers do not depend on their number.
+    std::unique_ptr<RefinedInspections> Inspections(int threads = 1) const;
 
   private:
     struct Impl;

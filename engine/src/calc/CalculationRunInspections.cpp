@@ -46,7 +46,7 @@ RunEnd PlanInspectionsAndReport(RunContext& run) {
     if (project.inputs.yearStepText == "1" && state.start != state.end) {
         if (run.refinedModel) {
             PlanRefinedLaterInspections(project, project.inspections, years, run.probNotExceeded,
-                                        *run.refinedModel);
+                                        *run.refinedModel, run.environment.threads);
         } else {
             PlanLaterInspections(project, project.inspections, years, run.probNotExceeded);
         }

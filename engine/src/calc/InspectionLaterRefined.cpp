@@ -20,14 +20,14 @@ constexpr int kLastInspection = 11;  // block 10, the last one the table holds, 
 class RefinedLaterInspections {
   public:
     RefinedLaterInspections(Project& project, InspectionPlan& plan, const InspectionYears& years,
-                            bool& probNotExceeded, const RefinedModel& model)
+                            bool& probNotExceeded, const RefinedModel& model, int threads)
         : table_(project.results),
           plan_(plan),
           years_(years),
           pd_(project.inputs.designProbability),
           fromLowerBound_(project.inputs.LaterInspectionsFromLowerBound()),
           probNotExceeded_(probNotExceeded),
-          structures_(model.Inspections()) {}
+          structures_(model.Inspections(threads)) {}
 
     void Plan() {
         for (int inspection = 2; inspection <= kLastInspection; ++inspection) {
@@ -114,11 +114,11 @@ class RefinedLaterInspections {
 
 void PlanRefinedLaterInspections(Project& project, InspectionPlan& plan,
                                  const InspectionYears& years, bool& probNotExceeded,
-                                 const RefinedModel& model) {
+                                 const RefinedModel& model, int threads) {
     if (years.step < 1) return;
     RunEngineStep(project, [&] {
         project.ProcName = "procedure LaterInspections (refined computation)";
-        RefinedLaterInspections(project, plan, years, probNotExceeded, model).Plan();
+        RefinedLaterInspections(project, plan, years, probNotExceeded, model, threads).Plan();
     });
 }
 

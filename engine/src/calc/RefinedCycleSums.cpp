@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <utility>
 
+#include "RefinedAddScaled.h"
+
 namespace ferrolyt::refined {
 namespace {
 
@@ -41,7 +43,7 @@ void CycleCountSums::AddOneYear() {
     for (std::size_t i = 0; i < sums_.size(); ++i) {
         const double p = sums_[i];
         if (p == 0) continue;
-        for (std::size_t j = 0; j < annual_.size(); ++j) next[i + j] += p * annual_[j];
+        AddScaled(next.data() + i, annual_.data(), static_cast<std::ptrdiff_t>(annual_.size()), p);
     }
     std::size_t low = 0;
     double dropped = 0.0;

@@ -30,6 +30,12 @@ class CycleCountSums {
     double Step() const { return step_; }
     const std::vector<double>& Probabilities() const { return sums_; }
 
+    // Whether `other` sums the same annual counts (whatever year either has reached).
+    bool SameAnnualCounts(const CycleCountSums& other) const {
+        return annualFirst_ == other.annualFirst_ && step_ == other.step_ &&
+               annual_ == other.annual_;
+    }
+
     // Mean and standard deviation of the annual count, with its spread within the lattice step.
     double AnnualMean() const { return annualMean_; }
     double AnnualDeviation() const { return annualDeviation_; }

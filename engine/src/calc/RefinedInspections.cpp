@@ -1,20 +1,28 @@
 // The refined computation after inspections that found no crack: the states of the structures
 // that passed them, load by load, and the events of the years after the last one.
 #include <algorithm>
+#include <cfenv>
 #include <cmath>
+#include <exception>
 #include <optional>
 
+#include "ParallelEvaluation.h"
 #include "RefinedCycleSums.h"
+#include "RefinedGridDeposit.h"
 #include "RefinedJoint.h"
 #include "RefinedThresholds.h"
 #include "engine/RefinedModel.h"
+#include "model/ArithmeticFaults.h"
 
 namespace ferrolyt {
 
 using refined::AddScaled;
+using refined::CountPositions;
 using refined::CycleCountSums;
+using refined::DepositRun;
 using refined::JointModel;
 using refined::LatticeThresholds;
+using refined::ScaleInto;
 
 namespace {
 
@@ -74,6 +82,8 @@ class PassingChance {
     };
 
     const std::vector<double>& Levels() const { return levels_; }
+    // The chance to pass of a state with `levelsBelow` levels at or below it.
+    double Passes(std::size_t levelsBelow) const { return above_[levelsBelow]; }
     double Highest() const { return levels_.empty() ? -HUGE_VAL : levels_.back(); }
 
   private:
@@ -86,9 +96,12 @@ class PassingChance {
 // The largest grid step of the states, in standard deviations of the annual count.
 constexpr double kGridPerSpread = 0.8;
 constexpr double kMostNodes = 1 << 15;
+// Parts of the loads whose thresholds are formed apart (and on as many threads as there are).
+constexpr std::size_t kThresholdParts = 8;
 
 struct RefinedInspections::Impl {
-    explicit Impl(const JointModel& joint) : model(joint), lattice(MakeLattice(joint)) {
+    Impl(const JointModel& joint, int threads) : model(joint) {
+        if (ResolveThreadCount(threads) > 1) pool = std::make_unique<ParallelEvaluation>(threads);
         const double annualLast =
             model.annualFirst +
             static_cast<double>(model.annualProbabilities.size() - 1) * model.annualStep;
@@ -102,18 +115,11 @@ struct RefinedInspections::Impl {
         // many annual intervals would only make the inspections slower.
         const double ratio =
             model.annualStep > 0
-                ? std::floor(kGridPerSpread * lattice.AnnualDeviation() / model.annualStep)
+                ? std::floor(kGridPerSpread * model.cycles->Annual().AnnualDeviation() /
+                             model.annualStep)
                 : 1.0;
         step = model.annualStep > 0 ? model.annualStep * std::max(ratio, 1.0)
                                     : std::max(highestAnnual, 1.0) * 1e-3;
-        // Nn of every number of years, formed once: each inspection and each year after one
-        // asks for the years since the last inspection.
-        CycleCountSums growth = MakeLattice(model);
-        for (int years = 0; years <= std::max(model.lastYear, 0); ++years) {
-            growth.MoveTo(years);
-            highestGrowth.push_back(growth.Highest());
-            cycles.push_back(growth);
-        }
         for (const JointModel::Load& load : model.loads) {
             passing.emplace_back(model, load.effect);
             LoadStates states;
@@ -138,41 +144,68 @@ struct RefinedInspections::Impl {
             states_.push_back(std::move(states));
         }
         // A bound on the nodes of a load, so that annual counts of almost no spread cost
-        // precision, not the machine.
-        double span = highestGrowth.back();
+        // precision, not the machine. Nn of the whole life lies below `last` annual counts at
+        // their highest, which bounds it without forming it.
+        const double wholeLife = highestAnnual * std::max(model.lastYear, 1);
+        double span = wholeLife;
         for (std::size_t l = 0; l < passing.size(); ++l) {
             if (std::isfinite(lowestLevel[l]) && passing[l].Highest() > lowestLevel[l]) {
-                span = std::max(span, highestGrowth.back() + passing[l].Highest() - lowestLevel[l]);
+                span = std::max(span, wholeLife + passing[l].Highest() - lowestLevel[l]);
             }
         }
-        step = std::max(step, span / kMostNodes);
+        if (span / kMostNodes > step) {
+            step = span / kMostNodes;
+        } else if (model.annualStep > 0) {
+            countsPerNode = static_cast<std::size_t>(std::max(ratio, 1.0));
+        }
     }
 
-    static CycleCountSums MakeLattice(const JointModel& joint) {
-        return CycleCountSums(joint.annualFirst, joint.annualStep, joint.annualProbabilities);
-    }
-
-    const CycleCountSums& Cycles(int years) const {
-        return cycles[static_cast<std::size_t>(std::clamp(years, 0, std::max(model.lastYear, 0)))];
+    // Nn of `years` years, from the history the model without inspections formed.
+    const CycleCountSums& Cycles(int years) {
+        return model.cycles->Of(std::clamp(years, 0, std::max(model.lastYear, 0)));
     }
 
     // The most Nn can still grow from year `year` to the last year (beyond its negligible tail).
-    double GrowthLeft(int year) const {
-        const int years = std::clamp(model.lastYear - year, 0, std::max(model.lastYear, 0));
-        return highestGrowth[static_cast<std::size_t>(years)];
-    }
+    double GrowthLeft(int year) { return Cycles(model.lastYear - year).Highest(); }
 
     bool Inspect(int year);
     RefinedEvents Year(int year);
     void FormThresholds();
 
+    int Participants() const { return pool ? pool->Participants() : 1; }
+    // Runs task(participant, index) for every index below `count`, on the threads of the pool
+    // when there is one. The faults a task raises and the exception it throws on another thread
+    // come back to this one, so that the step around it reports them as it would without threads.
+    template <typename Task>
+    void ForEach(std::size_t count, const Task& task) {
+        if (!pool) {
+            for (std::size_t index = 0; index < count; ++index) task(0, index);
+            return;
+        }
+        std::vector<int> raised(count, 0);
+        std::vector<std::exception_ptr> thrown(count);
+        pool->ForEach(count, [&](int participant, std::size_t index) {
+            try {
+                task(participant, index);
+            } catch (...) {
+                thrown[index] = std::current_exception();
+            }
+            raised[index] = std::fetestexcept(kReportedFloatingPointFaults);
+        });
+        int all = 0;
+        for (int flags : raised) all |= flags;
+        if (all != 0) std::feraiseexcept(all);
+        for (const std::exception_ptr& error : thrown) {
+            if (error) std::rethrow_exception(error);
+        }
+    }
+
     const JointModel model;
-    CycleCountSums lattice;              // the annual counts
-    std::vector<CycleCountSums> cycles;  // by years: Nn of that many years
+    std::unique_ptr<ParallelEvaluation> pool;  // none: everything on the calling thread
     double highestAnnual = 0.0;
-    std::vector<double> highestGrowth;  // by years: the highest Nn of that many years
     double lowestAnnual = 0.0;
     double step = 0.0;
+    std::size_t countsPerNode = 0;  // lattice steps of Nn in one grid step; 0 when not whole
     std::vector<PassingChance> passing;
     std::vector<double> lowestLevel;   // by load: the lowest level any structure can reach
     std::vector<double> alwaysFailed;  // by load: the weight of critical sizes of zero
@@ -234,8 +267,7 @@ bool RefinedInspections::Impl::Inspect(int year) {
     for (std::size_t c = 0; c < kernel.size(); ++c) below[c + 1] = below[c] + kernel[c];
 
     std::vector<LoadStates> next(states_.size());
-    double total = 0.0;
-    for (std::size_t l = 0; l < states_.size(); ++l) {
+    const auto inspectLoad = [&](std::size_t l, std::vector<double>& arriving) {
         const LoadStates& now = states_[l];
         LoadStates& after = next[l];
         after.onGrid = true;
@@ -243,8 +275,7 @@ bool RefinedInspections::Impl::Inspect(int year) {
         const double floor = lowestLevel[l] - cut;
         const double top = passing[l].Highest();
         if (now.mass.empty() || !(top > -HUGE_VAL)) {
-            total += after.Total();
-            continue;
+            return;
         }
         const double countsLast =
             countsFirst + static_cast<double>(counts.size() - 1) * since.Step();
@@ -288,14 +319,14 @@ bool RefinedInspections::Impl::Inspect(int year) {
                 AddScaled(after.mass.data() + (offset + cLow), kernel.data() + cLow, cHigh - cLow,
                           m);
             }
+            PassingChance::Rising rising(chance);
             for (std::size_t k = 0; k < nodes; ++k) {
-                if (after.mass[k] != 0) after.mass[k] *= chance.At(after.Position(k, gridStep));
+                if (after.mass[k] != 0) after.mass[k] *= rising.At(after.Position(k, gridStep));
             }
         } else {
             for (std::size_t k = 0; k < now.mass.size(); ++k) {
                 const double m = now.mass[k];
                 if (m == 0) continue;
-                PassingChance::Rising rising(chance);
                 const double start = now.points[k] + countsFirst;
                 // The grid position of count c: at + c·perCount, split between its two nodes.
                 const double at = (start - after.base) / gridStep;
@@ -312,22 +343,30 @@ bool RefinedInspections::Impl::Inspect(int year) {
                     ++first;
                 }
                 after.settled += m * countsBelow[first];
-                for (std::size_t c = first; c < counts.size(); ++c) {
-                    const double position = start + static_cast<double>(c) * since.Step();
-                    if (position >= top) break;  // found by every ad
-                    const double passes = rising.At(position);
-                    if (passes == 0) continue;
-                    const double arriving = m * counts[c] * passes;
-                    const double node = std::max(at + static_cast<double>(c) * perCount, 0.0);
-                    const auto lower = static_cast<std::size_t>(node);
-                    if (lower + 1 >= nodes) {
-                        after.mass[nodes - 1] += arriving;
-                        continue;
+                // The counts from `end` on are found by every ad. Between two ad levels every
+                // count has the same chance to pass, so the masses go level by level.
+                const CountPositions positions{start, since.Step()};
+                const std::size_t end = positions.FirstAtOrPast(top, first, counts.size());
+                arriving.resize(end - first);
+                const std::vector<double>& levels = chance.Levels();
+                std::size_t levelsBelow = static_cast<std::size_t>(
+                    std::upper_bound(levels.begin(), levels.end(), positions.At(first)) -
+                    levels.begin());
+                for (std::size_t c = first; c < end;) {
+                    const std::size_t next =
+                        levelsBelow < levels.size()
+                            ? positions.FirstAtOrPast(levels[levelsBelow], c, end)
+                            : end;
+                    ScaleInto(arriving.data() + (c - first), counts.data() + c, next - c, m,
+                              chance.Passes(levelsBelow));
+                    c = next;
+                    while (c < end && levelsBelow < levels.size() &&
+                           levels[levelsBelow] <= positions.At(c)) {
+                        ++levelsBelow;
                     }
-                    const double share = node - static_cast<double>(lower);
-                    after.mass[lower] += arriving * (1.0 - share);
-                    after.mass[lower + 1] += arriving * share;
                 }
+                DepositRun(after.mass, arriving, at + static_cast<double>(first) * perCount,
+                           perCount, countsPerNode);
             }
         }
         // Drop the empty nodes at either end.
@@ -338,8 +377,15 @@ bool RefinedInspections::Impl::Inspect(int year) {
         after.mass.assign(after.mass.begin() + static_cast<std::ptrdiff_t>(first),
                           after.mass.begin() + static_cast<std::ptrdiff_t>(last));
         after.base += static_cast<double>(first) * gridStep;
-        total += after.Total();
-    }
+    };
+    // Each load on its own: the loads share nothing but the counts, and each writes only its
+    // own states, so the answer does not depend on how they are shared among threads.
+    std::vector<std::vector<double>> arriving(static_cast<std::size_t>(Participants()));
+    ForEach(states_.size(), [&](int participant, std::size_t l) {
+        inspectLoad(l, arriving[static_cast<std::size_t>(participant)]);
+    });
+    double total = 0.0;
+    for (const LoadStates& after : next) total += after.Total();
     if (!(total > 0)) {
         return false;
     }
@@ -354,46 +400,57 @@ bool RefinedInspections::Impl::Inspect(int year) {
 void RefinedInspections::Impl::FormThresholds() {
     const double gridStep = step;
     const double highest = std::max(GrowthLeft(lastInspection), gridStep);
-    failure.emplace(gridStep, highest);
-    detectable.emplace(gridStep, highest);
-    settledFailure = 0.0;
-    std::vector<double> single(1);
-    std::vector<double> singleTail(2, 0.0);
-    std::vector<double> tails;
-    std::vector<double> reversed;
-    for (std::size_t l = 0; l < states_.size(); ++l) {
-        const LoadStates& states = states_[l];
-        const JointModel::Load& load = model.loads[l];
-        const std::vector<double>& levels = passing[l].Levels();
-        settledFailure += states.settled * alwaysFailed[l];
-        // Every level against every state: on the grid a run of thresholds per level, before
-        // the first inspection one threshold per state.
-        const auto addAll = [&](double x, const std::vector<double>& backwards,
-                                const std::vector<double>& tail) {
-            for (std::size_t f = 0; f < load.failureLevels.size(); ++f) {
-                failure->AddRun(load.failureLevels[f] - x, backwards, tail, load.failureWeights[f]);
-            }
-            for (std::size_t d = 0; d < levels.size(); ++d) {
-                detectable->AddRun(levels[d] - x, backwards, tail, model.detectableWeights[d]);
-            }
-        };
-        if (states.onGrid) {
-            tails.assign(states.mass.size() + 1, 0.0);
-            for (std::size_t k = states.mass.size(); k-- > 0;) {
-                tails[k] = tails[k + 1] + states.mass[k];
-            }
-            reversed.assign(states.mass.rbegin(), states.mass.rend());
-            addAll(states.base, reversed, tails);
-        } else {
-            for (std::size_t k = 0; k < states.mass.size(); ++k) {
-                single[0] = states.mass[k];
-                singleTail[0] = states.mass[k];
-                addAll(states.points[k], single, singleTail);
+    // The loads in a fixed number of parts, each with thresholds of its own, added up in order
+    // afterwards: the sums do not depend on the threads that formed the parts.
+    const std::size_t loadCount = states_.size();
+    const std::size_t partCount = std::min<std::size_t>(kThresholdParts, loadCount);
+    std::vector<LatticeThresholds> failures(partCount, LatticeThresholds(gridStep, highest));
+    std::vector<LatticeThresholds> detectables(partCount, LatticeThresholds(gridStep, highest));
+    ForEach(partCount, [&](int, std::size_t part) {
+        std::vector<double> single(1);
+        std::vector<double> singleTail(2, 0.0);
+        std::vector<double> tails;
+        std::vector<double> reversed;
+        for (std::size_t l = part * loadCount / partCount; l < (part + 1) * loadCount / partCount;
+             ++l) {
+            const LoadStates& states = states_[l];
+            const JointModel::Load& load = model.loads[l];
+            const std::vector<double>& levels = passing[l].Levels();
+            // Every level against every state: on the grid a run of thresholds per level,
+            // before the first inspection one threshold per state.
+            const auto addAll = [&](double x, const std::vector<double>& backwards,
+                                    const std::vector<double>& tail) {
+                failures[part].AddRuns(load.failureLevels, load.failureWeights, x, backwards, tail);
+                detectables[part].AddRuns(levels, model.detectableWeights, x, backwards, tail);
+            };
+            if (states.onGrid) {
+                tails.assign(states.mass.size() + 1, 0.0);
+                for (std::size_t k = states.mass.size(); k-- > 0;) {
+                    tails[k] = tails[k + 1] + states.mass[k];
+                }
+                reversed.assign(states.mass.rbegin(), states.mass.rend());
+                addAll(states.base, reversed, tails);
+            } else {
+                for (std::size_t k = 0; k < states.mass.size(); ++k) {
+                    single[0] = states.mass[k];
+                    singleTail[0] = states.mass[k];
+                    addAll(states.points[k], single, singleTail);
+                }
             }
         }
+    });
+    failure.emplace(gridStep, highest);
+    detectable.emplace(gridStep, highest);
+    for (std::size_t part = 0; part < partCount; ++part) {
+        failure->Add(failures[part]);
+        detectable->Add(detectables[part]);
     }
     failure->Finish();
     detectable->Finish();
+    settledFailure = 0.0;
+    for (std::size_t l = 0; l < loadCount; ++l) {
+        settledFailure += states_[l].settled * alwaysFailed[l];
+    }
 }
 
 RefinedEvents RefinedInspections::Impl::Year(int year) {
@@ -408,8 +465,9 @@ RefinedEvents RefinedInspections::Impl::Year(int year) {
 
 namespace refined {
 
-std::unique_ptr<RefinedInspections> MakeInspections(const JointModel& model) {
-    return std::make_unique<RefinedInspections>(std::make_unique<RefinedInspections::Impl>(model));
+std::unique_ptr<RefinedInspections> MakeInspections(const JointModel& model, int threads) {
+    return std::make_unique<RefinedInspections>(
+        std::make_unique<RefinedInspections::Impl>(model, threads));
 }
 
 }  // namespace refined

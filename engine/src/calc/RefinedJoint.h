@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "RefinedCycleHistory.h"
 #include "engine/RefinedModel.h"
 
 namespace ferrolyt::refined {
@@ -36,9 +37,12 @@ struct JointModel {
     std::vector<double> annualProbabilities;
     double rootStep = 0.0;
     int lastYear = 0;
+    // Nn by years, shared with the model without inspections, which forms the same years.
+    std::shared_ptr<CycleCountHistory> cycles;
 };
 
-// The structures of `model` before any inspection (the model is copied).
-std::unique_ptr<RefinedInspections> MakeInspections(const JointModel& model);
+// The structures of `model` before any inspection (the model is copied), followed on `threads`
+// threads (0: one per core).
+std::unique_ptr<RefinedInspections> MakeInspections(const JointModel& model, int threads);
 
 }  // namespace ferrolyt::refined

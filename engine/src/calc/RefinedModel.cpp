@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "RefinedCrackGrowth.h"
+#include "RefinedCycleHistory.h"
 #include "RefinedCycleSums.h"
 #include "RefinedJoint.h"
 #include "RefinedThresholds.h"
@@ -114,14 +115,14 @@ void FillJointModel(const RefinedInputs& in, const std::vector<double>& integral
 
 struct RefinedModel::Impl {
     int lastYear = 0;
-    CycleCountSums sums;
-    ThresholdDistribution failure;     // Nn ≥ R(aac)/(C·ΔS^m)
-    ThresholdDistribution detectable;  // Nn ≥ R(ad)/(C·ΔS^m)
-    refined::JointModel joint;         // the same model for histories with inspections
+    std::shared_ptr<refined::CycleCountHistory> sums;  // shared with the inspections
+    ThresholdDistribution failure;                     // Nn ≥ R(aac)/(C·ΔS^m)
+    ThresholdDistribution detectable;                  // Nn ≥ R(ad)/(C·ΔS^m)
+    refined::JointModel joint;  // the same model for histories with inspections
 
     Impl(int last, CycleCountSums cycleSums, double lowest, double highest, double rootStep)
         : lastYear(last),
-          sums(std::move(cycleSums)),
+          sums(std::make_shared<refined::CycleCountHistory>(std::move(cycleSums))),
           failure(lowest, highest, rootStep),
           detectable(lowest, highest, rootStep) {}
 };
@@ -134,7 +135,8 @@ int RefinedModel::LastYear() const {
 }
 
 std::unique_ptr<RefinedModel> RefinedModel::Make(const RefinedInputs& in, int lastYear,
-                                                 RefinedModelError* error) {
+                                                 RefinedModelError* error,
+                                                 const RefinedModel* sharing) {
     const std::pair<const DiscreteQuantity*, const char*> quantities[] = {
         {&in.annualCycles, "the annual number of stress ranges"},
         {&in.yieldStrength, "the yield strength"},
@@ -170,6 +172,9 @@ std::unique_ptr<RefinedModel> RefinedModel::Make(const RefinedInputs& in, int la
     const double rootStep = sums.AnnualDeviation() /
                             (kBinsPerSpread * 2 * std::sqrt(std::max(sums.AnnualMean(), lowest)));
     auto impl = std::make_unique<Impl>(lastYear, std::move(sums), lowest, highest, rootStep);
+    if (sharing && sharing->impl_->sums->Annual().SameAnnualCounts(impl->sums->Annual())) {
+        impl->sums = sharing->impl_->sums;
+    }
 
     // Crack sizes where the integral is needed: every a0 and ad, the cap 0.3·h and every critical
     // size of a yield strength and a load that lies below the cap.
@@ -235,6 +240,7 @@ std::unique_ptr<RefinedModel> RefinedModel::Make(const RefinedInputs& in, int la
     impl->joint.annualProbabilities = in.annualCycles.weights;
     impl->joint.rootStep = rootStep;
     impl->joint.lastYear = lastYear;
+    impl->joint.cycles = impl->sums;
 
     for (std::size_t i = 0; i < a0.size(); ++i) {
         const double pa = in.initialCrack.weights[i];
@@ -280,16 +286,16 @@ std::unique_ptr<RefinedModel> RefinedModel::Make(const RefinedInputs& in, int la
 }
 
 RefinedEvents RefinedModel::Year(int year) {
-    impl_->sums.MoveTo(year);
+    const CycleCountSums& sums = impl_->sums->Of(year);
     RefinedEvents events;
-    events.pF = impl_->failure.Reached(impl_->sums);
-    events.pU = 1.0 - impl_->detectable.Reached(impl_->sums);
+    events.pF = impl_->failure.Reached(sums);
+    events.pU = 1.0 - impl_->detectable.Reached(sums);
     events.pD = 1.0 - events.pU - events.pF;
     return events;
 }
 
-std::unique_ptr<RefinedInspections> RefinedModel::Inspections() const {
-    return refined::MakeInspections(impl_->joint);
+std::unique_ptr<RefinedInspections> RefinedModel::Inspections(int threads) const {
+    return refined::MakeInspections(impl_->joint, threads);
 }
 
 DiscreteQuantity EveryOtherInterval(const DiscreteQuantity& quantity) {

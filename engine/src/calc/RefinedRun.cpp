@@ -134,7 +134,7 @@ void CheckAccuracy(RunContext& run) {
         FloatingPointFlagScope ownFlags;
         try {
             const std::unique_ptr<RefinedModel> model =
-                RefinedModel::Make(comparisonInputs, lastYear, nullptr);
+                RefinedModel::Make(comparisonInputs, lastYear, nullptr, run.refinedModel.get());
             if (model) FillYears(*model, years, comparisonFailure);
         } catch (...) {
             comparisonFailure.clear();

@@ -73,47 +73,61 @@ LatticeThresholds::LatticeThresholds(double step, double highest) : step_(step) 
     mass_.assign(static_cast<std::size_t>(multiples) + 3, 0.0);
 }
 
-void AddScaled(double* __restrict__ target, const double* __restrict__ source, std::ptrdiff_t count,
-               double factor) {
-    for (std::ptrdiff_t i = 0; i < count; ++i) target[i] += factor * source[i];
+void LatticeThresholds::AddRuns(const std::vector<double>& levels,
+                                const std::vector<double>& weights, double x,
+                                const std::vector<double>& reversed,
+                                const std::vector<double>& tails) {
+    if (reversed.empty()) return;
+    const auto count = static_cast<double>(reversed.size());
+    const auto size = static_cast<double>(mass_.size());
+    shares_.clear();
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const double weight = weights[i];
+        if (weight == 0) continue;
+        const double position = (levels[i] - x) / step_;
+        const double whole = std::floor(position);
+        // A level of −∞, or one below x: every threshold of the run is at or below zero.
+        if (!(whole >= 0)) {
+            atOrBelowZero_ += weight * tails[0];
+            continue;
+        }
+        if (whole - count > size) continue;  // none reachable
+        const double share = position - whole;
+        const auto multiple = static_cast<std::ptrdiff_t>(whole);
+        shares_.emplace_back(multiple, weight * (1.0 - share));
+        shares_.emplace_back(multiple + 1, weight * share);
+    }
+    std::stable_sort(shares_.begin(), shares_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < shares_.size();) {
+        const std::ptrdiff_t multiple = shares_[i].first;
+        double weight = 0.0;
+        for (; i < shares_.size() && shares_[i].first == multiple; ++i) weight += shares_[i].second;
+        AddWholeRun(multiple, reversed, tails, weight);
+    }
 }
 
-void LatticeThresholds::AddRun(double offset, const std::vector<double>& reversed,
-                               const std::vector<double>& tails, double weight) {
-    if (weight == 0 || reversed.empty()) return;
-    if (!(offset > -HUGE_VAL)) {
-        atOrBelowZero_ += weight * tails[0];
-        return;
-    }
-    const double position = offset / step_;
-    const double whole = std::floor(position);
-    const double share = position - whole;
+void LatticeThresholds::AddWholeRun(std::ptrdiff_t multiple, const std::vector<double>& reversed,
+                                    const std::vector<double>& tails, double weight) {
+    if (weight == 0) return;
     const auto count = static_cast<std::ptrdiff_t>(reversed.size());
     const auto size = static_cast<std::ptrdiff_t>(mass_.size());
-    // Threshold k lies at multiple j0 − k (and its share at j0 − k + 1).
-    if (whole < 0) {
-        atOrBelowZero_ += weight * tails[0];  // every threshold at or below zero
-        return;
-    }
-    if (whole - static_cast<double>(count) > static_cast<double>(size)) return;  // none reachable
-    const auto j0 = static_cast<std::ptrdiff_t>(whole);
-    // Multiples beyond the array lie past `highest`: those thresholds are dropped.
-    const std::ptrdiff_t kFirst = std::clamp<std::ptrdiff_t>(j0 - (size - 2), 0, count);
-    // From k = j0 on the threshold is at or below zero (its share at 1 for k = j0).
-    const std::ptrdiff_t kZero = std::clamp<std::ptrdiff_t>(j0, kFirst, count);
-    // Mass k is reversed[count − 1 − k]: the run's multiples j0 − k rise with the reversed index.
+    // Threshold k lies at multiple − k: past the array (beyond `highest`) it is dropped, at or
+    // below zero it is reached from the start.
+    const std::ptrdiff_t kFirst = std::clamp<std::ptrdiff_t>(multiple - (size - 1), 0, count);
+    const std::ptrdiff_t kZero = std::clamp<std::ptrdiff_t>(multiple, kFirst, count);
+    // Mass k is reversed[count − 1 − k]: the multiples rise with the reversed index.
     if (kZero > kFirst) {
-        const std::ptrdiff_t from = count - kZero;
-        double* target = mass_.data() + (j0 - kZero + 1);
-        AddScaled(target, reversed.data() + from, kZero - kFirst, weight * (1.0 - share));
-        AddScaled(target + 1, reversed.data() + from, kZero - kFirst, weight * share);
+        AddScaled(mass_.data() + (multiple - kZero + 1), reversed.data() + (count - kZero),
+                  kZero - kFirst, weight);
     }
-    if (kZero < count) {
-        const double m = weight * reversed[static_cast<std::size_t>(count - 1 - kZero)];
-        atOrBelowZero_ += m * (1.0 - share);
-        mass_[1] += m * share;
-        atOrBelowZero_ += weight * tails[static_cast<std::size_t>(kZero) + 1];
-    }
+    if (kZero < count) atOrBelowZero_ += weight * tails[static_cast<std::size_t>(kZero)];
+}
+
+void LatticeThresholds::Add(const LatticeThresholds& part) {
+    atOrBelowZero_ += part.atOrBelowZero_;
+    const std::size_t size = std::min(mass_.size(), part.mass_.size());
+    for (std::size_t j = 0; j < size; ++j) mass_[j] += part.mass_[j];
 }
 
 void LatticeThresholds::Finish() {

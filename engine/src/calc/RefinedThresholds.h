@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
+#include "RefinedAddScaled.h"
 #include "RefinedCycleSums.h"
 
 namespace ferrolyt::refined {
@@ -45,35 +47,39 @@ class ThresholdDistribution {
     std::vector<double> below_;              // below_[b] = Σ probability of the bins before b
 };
 
-// target[i] += factor·source[i], i < count, for arrays that do not overlap: the inner loop of the
-// inspections, kept free of aliasing so that it is vectorised.
-void AddScaled(double* __restrict__ target, const double* __restrict__ source, std::ptrdiff_t count,
-               double factor);
-
 // Thresholds that come in runs of equal spacing: the states of structures on a grid of the annual
 // counts' lattice step, each against one level, give the thresholds level − (base + k·step). Every
 // threshold goes onto the multiples of that step, split between the two around it (which keeps
 // its mean), so that a run costs two additions per state and a year's probability only the
-// multiples within the range of Nn.
+// multiples within the range of Nn. Levels that fall between the same two multiples share those
+// additions: a load's levels are often closer together than a step.
 class LatticeThresholds {
   public:
     // Thresholds at or above `highest` are never reached in the years considered.
     LatticeThresholds(double step, double highest);
 
-    // The thresholds offset − k·step, k = 0, 1, ..., with the probabilities weight·masses[k],
-    // given as `reversed` (reversed[i] = masses[count − 1 − i]); `tails[k]` = Σ masses[i], i ≥ k
-    // (one more entry than masses). An offset of −∞ is reached from the start.
-    void AddRun(double offset, const std::vector<double>& reversed,
-                const std::vector<double>& tails, double weight);
-    // After the last AddRun.
+    // For every level i the thresholds levels[i] − x − k·step, k = 0, 1, ..., with the
+    // probabilities weights[i]·masses[k], the masses given as `reversed` (reversed[j] =
+    // masses[count − 1 − j]); `tails[k]` = Σ masses[j], j ≥ k (one more entry than masses). A
+    // level of −∞ is reached from the start.
+    void AddRuns(const std::vector<double>& levels, const std::vector<double>& weights, double x,
+                 const std::vector<double>& reversed, const std::vector<double>& tails);
+    // The thresholds of `part`, formed apart with the same step and highest threshold.
+    void Add(const LatticeThresholds& part);
+    // After the last AddRuns.
     void Finish();
 
     // Σ probability · P(Nn ≥ T) for Nn as `sums` holds it.
     double Reached(const CycleCountSums& sums) const;
 
   private:
+    // The thresholds (multiple − k)·step with the probabilities weight·masses[k].
+    void AddWholeRun(std::ptrdiff_t multiple, const std::vector<double>& reversed,
+                     const std::vector<double>& tails, double weight);
+
     double step_;
     double atOrBelowZero_ = 0.0;
+    std::vector<std::pair<std::ptrdiff_t, double>> shares_;  // of AddRuns: multiple, weight
     std::vector<double> mass_;   // mass_[j]: thresholds at j·step (j ≥ 1)
     std::vector<double> below_;  // below_[j] = Σ mass_[i], i < j
 };
