@@ -35,7 +35,7 @@ class ProjectFileCommands {
     bool OpenResultsFile(const std::filesystem::path& path);
     // "Uložit výsledky": the save dialog proposing the project's name, then the file.
     void SaveResults();
-    // "Uložit výsledka do Excelu": the save dialog of the workbook, then the export, which opens
+    // The spreadsheet export: the save dialog of the workbook, then the export, which opens
     // the workbook with the desktop's spreadsheet application.
     void ExportToSpreadsheet();
     // The save dialog of the U-D-F report (the run's chooseReportFile): the proposed name in, the
