@@ -70,17 +70,19 @@ ProgramWindows::ProgramWindows(const std::filesystem::path& executable)
     project_.folders = WorkingFolders::AtStart(DocumentsFolder(), std::filesystem::current_path());
 }
 
-ProgramWindows::~ProgramWindows() = default;
+ProgramWindows::~ProgramWindows() {
+    delete splash_.data();
+}
 
 void ProgramWindows::Start() {
     // The splash comes first and goes by itself; nothing waits for it.
-    auto* splash = new ui::SplashWindow;
+    splash_ = new ui::SplashWindow;
     main_ = std::make_unique<ui::MainWindow>(context_);
     CreateSecondaryWindows();
     ConnectWindows();
     main_->show();
-    splash->show();
-    splash->raise();
+    splash_->show();
+    splash_->raise();
 }
 
 void ProgramWindows::CreateSecondaryWindows() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <filesystem>
 #include <memory>
 
@@ -17,6 +18,7 @@ class MainWindow;
 class RawDataWindow;
 class ResultChartsWindow;
 class SettingsListingWindow;
+class SplashWindow;
 }  // namespace ferrolyt::ui
 
 namespace ferrolyt::program {
@@ -68,6 +70,9 @@ class ProgramWindows {
     std::unique_ptr<ui::SettingsListingWindow> listing_;
     std::unique_ptr<ui::GraphButtonBinding> graphButtons_;
     std::unique_ptr<ProjectFileCommands> fileCommands_;
+    // The splash deletes itself once it has closed, when the event loop next runs; one still
+    // there when the program ends goes with the other windows.
+    QPointer<ui::SplashWindow> splash_;
     // A run lets events through; a second press of the compute button then must not start another.
     bool computing_ = false;
 };

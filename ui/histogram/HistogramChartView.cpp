@@ -43,15 +43,16 @@ QString TitleHtml(const QStringList& lines) {
 
 }  // namespace
 
+// The chart is handed to the view as it is made: a view made without one makes a chart of its
+// own, which a later setChart would leave behind undeleted.
 HistogramChartView::HistogramChartView(QWidget* parent)
-    : QChartView(parent),
-      chart_(new QChart),
+    : QChartView(new QChart, parent),
+      chart_(QChartView::chart()),
       series_(new QBarSeries),
       set_(new QBarSet(QString())),
       bottomAxis_(new QCategoryAxis),
       leftAxis_(new QValueAxis) {
     setObjectName(QStringLiteral("Chart1"));
-    setChart(chart_);
     setRenderHint(QPainter::Antialiasing);
     chart_->legend()->hide();
     chart_->setTitleBrush(kTitleColour);

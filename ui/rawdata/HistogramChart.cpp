@@ -20,9 +20,11 @@ constexpr double kMarkHeadroom = 0.45;
 
 }  // namespace
 
-HistogramChart::HistogramChart(QWidget* parent) : QChartView(parent) {
+// The chart is handed to the view as it is made: a view made without one makes a chart of its
+// own, which a later setChart would leave behind undeleted.
+HistogramChart::HistogramChart(QWidget* parent) : QChartView(new QChart, parent) {
     setRenderHint(QPainter::Antialiasing);
-    auto* chart = new QChart;
+    QChart* chart = this->chart();
     chart->legend()->hide();
     chart->setBackgroundRoundness(0);
     chart->setMargins(QMargins(4, 4, 4, 4));
@@ -40,7 +42,6 @@ HistogramChart::HistogramChart(QWidget* parent) : QChartView(parent) {
     chart->addAxis(leftAxis_, Qt::AlignLeft);
     series_->attachAxis(bottomAxis_);
     series_->attachAxis(leftAxis_);
-    setChart(chart);
     connect(chart, &QChart::plotAreaChanged, this, [this] { PlaceMarks(); });
     Clear();
 }
@@ -157,12 +158,11 @@ void HistogramChart::PlaceMarks() {
     }
 }
 
-HistogramAreaChart::HistogramAreaChart(QWidget* parent) : QChartView(parent) {
-    auto* chart = new QChart;
+HistogramAreaChart::HistogramAreaChart(QWidget* parent) : QChartView(new QChart, parent) {
+    QChart* chart = this->chart();
     chart->legend()->hide();
     chart->setBackgroundRoundness(0);
     chart->setMargins(QMargins(0, 0, 0, 0));
-    setChart(chart);
     setRenderHint(QPainter::Antialiasing);
 }
 

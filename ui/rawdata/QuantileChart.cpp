@@ -7,9 +7,10 @@
 
 namespace ferrolyt::ui {
 
-QuantileChart::QuantileChart(QWidget* parent) : QChartView(parent) {
+// The chart is handed to the view as it is made (see HistogramChart).
+QuantileChart::QuantileChart(QWidget* parent) : QChartView(new QChart, parent) {
     setRenderHint(QPainter::Antialiasing);
-    auto* chart = new QChart;
+    QChart* chart = this->chart();
     chart->legend()->hide();
     chart->setBackgroundRoundness(0);
     chart->setMargins(QMargins(4, 4, 4, 4));
@@ -30,7 +31,6 @@ QuantileChart::QuantileChart(QWidget* parent) : QChartView(parent) {
         series->attachAxis(modelAxis_);
         series->attachAxis(dataAxis_);
     }
-    setChart(chart);
 }
 
 void QuantileChart::SetPoints(const std::vector<QuantilePoint>& points) {
