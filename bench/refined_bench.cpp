@@ -78,6 +78,18 @@ void RefinedYears(benchmark::State& state) {
 }
 BENCHMARK(RefinedYears)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The blocks after inspections in the years the first-start run finds them (34, 48, 64), up to
+// year 80: the sum of their p(F), so that nothing is optimised away.
+double InspectedBlocks(const RefinedModel& model, int threads) {
+    const std::unique_ptr<RefinedInspections> structures = model.Inspections(threads);
+    double sum = 0.0;
+    for (int inspected : {34, 48, 64}) {
+        structures->Inspect(inspected);
+        for (int year = inspected; year <= 80; ++year) sum += structures->Year(year).pF;
+    }
+    return sum;
+}
+
 void RefinedInspectionBlocks(benchmark::State& state) {
     RefinedProject formed;
     RunCalculation(formed.project, formed.environment);
@@ -85,12 +97,7 @@ void RefinedInspectionBlocks(benchmark::State& state) {
         RefinedModel::Make(RefinedInputsOf(formed.project), 80);
     double sink = 0.0;
     for (auto _ : state) {
-        const std::unique_ptr<RefinedInspections> structures =
-            model->Inspections(static_cast<int>(state.range(0)));
-        for (int inspected : {34, 48, 64}) {
-            structures->Inspect(inspected);
-            for (int year = inspected; year <= 80; ++year) sink += structures->Year(year).pF;
-        }
+        sink += InspectedBlocks(*model, static_cast<int>(state.range(0)));
     }
     benchmark::DoNotOptimize(sink);
 }
@@ -112,12 +119,7 @@ void RefinedBlocks(benchmark::State& state) {
     for (auto _ : state) {
         const std::unique_ptr<RefinedModel> model = RefinedModel::Make(inputs, 80);
         for (int year = 0; year <= 80; ++year) sink += model->Year(year).pF;
-        const std::unique_ptr<RefinedInspections> structures =
-            model->Inspections(static_cast<int>(state.range(0)));
-        for (int inspected : {34, 48, 64}) {
-            structures->Inspect(inspected);
-            for (int year = inspected; year <= 80; ++year) sink += structures->Year(year).pF;
-        }
+        sink += InspectedBlocks(*model, static_cast<int>(state.range(0)));
     }
     benchmark::DoNotOptimize(sink);
 }
