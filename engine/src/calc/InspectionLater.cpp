@@ -7,6 +7,7 @@
 namespace ferrolyt {
 namespace {
 
+using inspection_detail::EnterLaterInspection;
 using inspection_detail::InTable;
 using inspection_detail::Probability;
 using Event = ResultsTable::Event;
@@ -136,17 +137,7 @@ void PlanLaterInspections(Project& project, InspectionPlan& plan, const Inspecti
         for (int inspection = 2; inspection <= kLastInspection; ++inspection) {
             LaterBlock block(project, plan, years, inspection - 1, probNotExceeded);
             if (!block.Form()) return;
-            const int year = block.YearReachingPd();
-            if (year >= years.end) {
-                plan.inspectionCount = inspection - 1;
-                return;
-            }
-            // The 11th inspection has no row in the table.
-            if (inspection <= InspectionPlan::kTableRows) {
-                InspectionTableRow& row = plan.Row(inspection);
-                row.number = InspectionNumberText(inspection);
-                row.interval = InspectionIntervalText(year - 1, year);
-            }
+            if (!EnterLaterInspection(plan, inspection, block.YearReachingPd(), years.end)) return;
         }
     });
 }

@@ -11,6 +11,7 @@
 namespace ferrolyt {
 namespace {
 
+using inspection_detail::EnterLaterInspection;
 using inspection_detail::InTable;
 using inspection_detail::Probability;
 using Event = ResultsTable::Event;
@@ -35,16 +36,8 @@ class RefinedLaterInspections {
             const std::optional<int> inspected = InspectionYear(block);
             if (!inspected || !structures_->Inspect(*inspected)) return;
             FormBlock(block, *inspected);
-            const int year = YearReachingPd(block);
-            if (year >= years_.end) {
-                plan_.inspectionCount = inspection - 1;
+            if (!EnterLaterInspection(plan_, inspection, YearReachingPd(block), years_.end)) {
                 return;
-            }
-            // The 11th inspection has no row in the table.
-            if (inspection <= InspectionPlan::kTableRows) {
-                InspectionTableRow& row = plan_.Row(inspection);
-                row.number = InspectionNumberText(inspection);
-                row.interval = InspectionIntervalText(year - 1, year);
             }
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/InspectionPlan.h"
 #include "model/ResultsTable.h"
 
 namespace ferrolyt::inspection_detail {
@@ -15,6 +16,22 @@ inline bool InTable(int year) {
 inline double Probability(const ResultsTable& table, int block, ResultsTable::Event event,
                           int year) {
     return InTable(year) ? table.At(block, event, year) : 0.0;
+}
+
+// Enters later inspection `inspection`, whose block reaches Pd in `year`, into the table (the 11th
+// has no row). False when that year lies at or past the run's end year: the inspections found so
+// far are all there are, and the count says so.
+inline bool EnterLaterInspection(InspectionPlan& plan, int inspection, int year, int endYear) {
+    if (year >= endYear) {
+        plan.inspectionCount = inspection - 1;
+        return false;
+    }
+    if (inspection <= InspectionPlan::kTableRows) {
+        InspectionTableRow& row = plan.Row(inspection);
+        row.number = InspectionNumberText(inspection);
+        row.interval = InspectionIntervalText(year - 1, year);
+    }
+    return true;
 }
 
 }  // namespace ferrolyt::inspection_detail
