@@ -99,7 +99,10 @@ TEST(SettingsFile, SaveKeepsWhatOthersStoredMeanwhile) {
 // beside it makes the save fail while the file itself exists.
 TEST(SettingsFile, FailedSaveLeavesTheOldFile) {
     TemporaryFolder folder;
-    const auto path = folder / (std::string(240, 'n') + ".INI");
+    // A name of 250 characters can be written, but the temporary file beside it (the name, a
+    // dot, ".tmp-", the process id and a counter) is longer than the 255 a name may have, whatever
+    // the process id.
+    const auto path = folder / (std::string(246, 'n') + ".INI");
     const std::string old = "[--  Position  --]\nLogo*Form6.left=1\n";
     WriteBytes(path, old);
 
