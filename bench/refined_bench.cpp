@@ -37,10 +37,10 @@
 #include <random>
 #include <vector>
 
-#include "engine/CalculationRun.h"
-#include "engine/Calibration.h"
-#include "engine/InputEdits.h"
-#include "engine/RefinedRun.h"
+#include "engine/run/CalculationRun.h"
+#include "engine/resistance/Calibration.h"
+#include "engine/inputs/InputEdits.h"
+#include "engine/refined/RefinedProjectInputs.h"
 
 namespace ferrolyt {
 namespace {

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/NumericalIntegration.h"
-#include "engine/ResistanceHistograms.h"
+#include "engine/resistance/NumericalIntegration.h"
+#include "engine/resistance/ResistanceHistograms.h"
 #include "model/Inputs.h"
 #include "model/Project.h"
 

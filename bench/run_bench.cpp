@@ -13,8 +13,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/CalculationRun.h"
-#include "engine/InputEdits.h"
+#include "engine/run/CalculationRun.h"
+#include "engine/inputs/InputEdits.h"
 
 namespace ferrolyt {
 namespace {

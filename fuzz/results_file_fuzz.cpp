@@ -8,7 +8,7 @@
 #include "MutationLoop.h"
 #include "ResultsFileFixture.h"
 #include "SilentPort.h"
-#include "engine/InputChecks.h"
+#include "engine/inputs/InputChecks.h"
 #include "projectfile/ProjectFile.h"
 #include "projectfile/ProjectFileFormat.h"
 

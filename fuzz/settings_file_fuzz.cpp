@@ -8,7 +8,7 @@
 
 #include "MutationLoop.h"
 #include "SilentPort.h"
-#include "engine/InputChecks.h"
+#include "engine/inputs/InputChecks.h"
 #include "model/IntegrationSettings.h"
 #include "model/Project.h"
 #include "settings/MainWindowKeys.h"

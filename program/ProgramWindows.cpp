@@ -7,7 +7,7 @@
 #include <QStandardPaths>
 
 #include "ProjectFileCommands.h"
-#include "engine/CalculationRun.h"
+#include "engine/run/CalculationRun.h"
 #include "settings/SettingsLocation.h"
 #include "settings/WindowKeys.h"
 #include "tessalib/tessalib.hpp"

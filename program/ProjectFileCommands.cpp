@@ -1,7 +1,7 @@
 #include "ProjectFileCommands.h"
 
-#include "engine/CalculationRun.h"
-#include "engine/UdfReport.h"
+#include "engine/run/CalculationRun.h"
+#include "engine/report/UdfReport.h"
 #include "model/InspectionPlan.h"
 #include "projectfile/ProjectFile.h"
 #include "spreadsheet/SpreadsheetExport.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/CalculationRun.h"
-#include "engine/InputChecks.h"
-#include "engine/InputEdits.h"
-#include "engine/InputFields.h"
+#include "engine/run/CalculationRun.h"
+#include "engine/inputs/InputChecks.h"
+#include "engine/inputs/InputEdits.h"
+#include "engine/inputs/InputFields.h"
 #include "projectfile/ProjectFile.h"
 
 namespace ferrolyt {

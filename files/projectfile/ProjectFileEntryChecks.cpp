@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/InputChecks.h"
-#include "engine/InputKeys.h"
+#include "engine/inputs/InputChecks.h"
+#include "engine/inputs/InputKeys.h"
 #include "model/IntegrationSettings.h"
 #include "model/QuantityControls.h"
 #include "projectfile/ProjectFileChecksDetail.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <variant>
 
-#include "engine/InputChecks.h"
-#include "engine/InputEdits.h"
-#include "engine/InputFields.h"
-#include "engine/InputKeys.h"
+#include "engine/inputs/InputChecks.h"
+#include "engine/inputs/InputEdits.h"
+#include "engine/inputs/InputFields.h"
+#include "engine/inputs/InputKeys.h"
 #include "model/Project.h"
 #include "settings/MainWindowKeys.h"
 #include "settings/WindowSettings.h"

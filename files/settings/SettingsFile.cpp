@@ -3,7 +3,7 @@
 #include <optional>
 #include <system_error>
 
-#include "engine/InputChecks.h"
+#include "engine/inputs/InputChecks.h"
 #include "settings/SettingsText.h"
 
 namespace ferrolyt {

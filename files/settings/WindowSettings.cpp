@@ -1,6 +1,6 @@
 #include "settings/WindowSettings.h"
 
-#include "engine/InputChecks.h"
+#include "engine/inputs/InputChecks.h"
 
 namespace ferrolyt {
 namespace {

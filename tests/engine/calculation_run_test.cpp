@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/CalculationRun.h"
-#include "engine/InputEdits.h"
+#include "engine/run/CalculationRun.h"
+#include "engine/inputs/InputEdits.h"
 #include "testing/Histograms.h"
 #include "testing/NoticeRecorder.h"
 #include "testing/ScriptedUserPort.h"

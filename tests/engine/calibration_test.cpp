@@ -1,14 +1,14 @@
 // The calibration function F(a) of every load type: the tabulated cubics, the linear
 // interpolation in s/h between the span ratios of the bending tests with supports, the end
 // polynomials outside them, and the faults a bad section leaves for the calling step.
-#include "engine/Calibration.h"
+#include "engine/resistance/Calibration.h"
 
 #include <gtest/gtest.h>
 
 #include <cfenv>
 #include <cmath>
 
-#include "engine/NumericalIntegration.h"
+#include "engine/resistance/NumericalIntegration.h"
 #include "model/Inputs.h"
 
 namespace ferrolyt {

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/CalculationRun.h"
+#include "engine/run/CalculationRun.h"
 #include "testing/ScriptedUserPort.h"
 
 namespace ferrolyt {

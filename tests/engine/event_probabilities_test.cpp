@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/EventProbabilities.h"
+#include "engine/classic/EventProbabilities.h"
 #include "model/Project.h"
 #include "testing/Histograms.h"
 #include "testing/ScriptedUserPort.h"

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "engine/InputChecks.h"
+#include "engine/inputs/InputChecks.h"
 #include "model/Project.h"
 #include "testing/Languages.h"
 #include "testing/ScriptedUserPort.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/InputChecks.h"
-#include "engine/InputEdits.h"
-#include "engine/InputKeys.h"
+#include "engine/inputs/InputChecks.h"
+#include "engine/inputs/InputEdits.h"
+#include "engine/inputs/InputKeys.h"
 #include "model/Project.h"
 #include "testing/ScriptedUserPort.h"
 

@@ -5,8 +5,8 @@
 #include <set>
 #include <string>
 
-#include "engine/InputFields.h"
-#include "engine/InputKeys.h"
+#include "engine/inputs/InputFields.h"
+#include "engine/inputs/InputKeys.h"
 
 namespace ferrolyt {
 namespace {

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/InspectionPlanning.h"
+#include "engine/classic/ClassicLaterInspections.h"
+#include "engine/planning/InspectionPlanning.h"
 #include "model/Project.h"
 #include "testing/ScriptedUserPort.h"
 

@@ -13,8 +13,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/Calibration.h"
-#include "engine/NumericalIntegration.h"
+#include "engine/resistance/Calibration.h"
+#include "engine/resistance/NumericalIntegration.h"
 #include "model/ArithmeticFaults.h"
 #include "model/Inputs.h"
 #include "model/IntegrationSettings.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/LoadEffects.h"
+#include "engine/loads/LoadEffects.h"
 #include "model/HistogramOperations.h"
 #include "model/Project.h"
 #include "testing/Histograms.h"

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/InputChecks.h"
-#include "engine/InputEdits.h"
-#include "engine/InputFields.h"
-#include "engine/InputKeys.h"
-#include "engine/IntegrationSettingsEdits.h"
+#include "engine/inputs/InputChecks.h"
+#include "engine/inputs/InputEdits.h"
+#include "engine/inputs/InputFields.h"
+#include "engine/inputs/InputKeys.h"
+#include "engine/inputs/IntegrationSettingsEdits.h"
 #include "testing/NoticeRecorder.h"
 #include "testing/ScriptedUserPort.h"
 

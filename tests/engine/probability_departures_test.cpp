@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "engine/ProbabilityDepartures.h"
+#include "engine/report/ProbabilityDepartures.h"
 #include "model/Project.h"
 #include "testing/ScriptedUserPort.h"
 

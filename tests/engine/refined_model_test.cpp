@@ -15,9 +15,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/CalculationRun.h"
-#include "engine/InputEdits.h"
-#include "engine/RefinedRun.h"
+#include "engine/run/CalculationRun.h"
+#include "engine/inputs/InputEdits.h"
+#include "engine/refined/RefinedProjectInputs.h"
 #include "testing/ScriptedUserPort.h"
 
 namespace ferrolyt {

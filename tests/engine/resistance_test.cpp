@@ -18,8 +18,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/NumericalIntegration.h"
-#include "engine/ResistanceHistograms.h"
+#include "engine/resistance/NumericalIntegration.h"
+#include "engine/resistance/ResistanceHistograms.h"
 #include "model/Inputs.h"
 #include "model/Project.h"
 #include "tessalib/tessalib.hpp"

@@ -1,7 +1,7 @@
 // The texts of the result tables and charts: year cells, headings and the chart titles.
 #include <gtest/gtest.h>
 
-#include "engine/ResultTexts.h"
+#include "engine/report/ResultTexts.h"
 #include "model/Project.h"
 #include "testing/ScriptedUserPort.h"
 #include "texts/MessageTexts.h"

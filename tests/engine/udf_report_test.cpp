@@ -9,7 +9,7 @@
 #include <limits>
 #include <string>
 
-#include "engine/UdfReport.h"
+#include "engine/report/UdfReport.h"
 #include "model/Project.h"
 #include "testing/ScriptedUserPort.h"
 #include "texts/MessageTexts.h"

@@ -1,7 +1,7 @@
 #include "BatchSettings.h"
 
-#include "engine/InputEdits.h"
-#include "engine/IntegrationSettingsEdits.h"
+#include "engine/inputs/InputEdits.h"
+#include "engine/inputs/IntegrationSettingsEdits.h"
 
 namespace ferrolyt::batch {
 

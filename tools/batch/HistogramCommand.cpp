@@ -8,7 +8,7 @@
 #include "FullPrecisionText.h"
 #include "TerminalUserPort.h"
 #include "distributions/ParametricHistogram.h"
-#include "engine/InputChecks.h"
+#include "engine/inputs/InputChecks.h"
 #include "model/Project.h"
 
 namespace ferrolyt::batch {

@@ -6,8 +6,8 @@
 #include <iostream>
 
 #include "BatchSettings.h"
-#include "engine/InputChecks.h"
-#include "engine/InputEdits.h"
+#include "engine/inputs/InputChecks.h"
+#include "engine/inputs/InputEdits.h"
 #include "projectfile/ProjectFile.h"
 #include "settings/MainWindowKeys.h"
 #include "settings/MainWindowSettings.h"

@@ -9,7 +9,7 @@
 #include "InputSources.h"
 #include "RunOutputs.h"
 #include "TerminalUserPort.h"
-#include "engine/CalculationRun.h"
+#include "engine/run/CalculationRun.h"
 #include "model/AccuracyCheck.h"
 #include "model/AtomicFile.h"
 #include "model/ResultsTable.h"

@@ -6,7 +6,7 @@
 #include <ostream>
 
 #include "HistogramFiles.h"
-#include "engine/CalculationRun.h"
+#include "engine/run/CalculationRun.h"
 #include "projectfile/ProjectFile.h"
 #include "spreadsheet/SpreadsheetExport.h"
 

@@ -4,7 +4,7 @@
 #include <iosfwd>
 #include <string>
 
-#include "engine/ResistanceProgress.h"
+#include "engine/resistance/ResistanceProgress.h"
 #include "model/UserPort.h"
 
 namespace ferrolyt::batch {

@@ -11,7 +11,7 @@
 #include <QScopedValueRollback>
 #include <QVBoxLayout>
 
-#include "engine/IntegrationSettingsEdits.h"
+#include "engine/inputs/IntegrationSettingsEdits.h"
 #include "model/Project.h"
 #include "settings/SettingsFile.h"
 #include "settings/WindowSettings.h"

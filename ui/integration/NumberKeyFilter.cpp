@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "engine/InputKeys.h"
+#include "engine/inputs/InputKeys.h"
 
 namespace ferrolyt::ui {
 

@@ -8,8 +8,8 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "engine/InputChecks.h"
-#include "engine/InputKeys.h"
+#include "engine/inputs/InputChecks.h"
+#include "engine/inputs/InputKeys.h"
 #include "ui/common/QtText.h"
 
 namespace ferrolyt::ui {

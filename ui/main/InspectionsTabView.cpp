@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QTableWidget>
 
-#include "engine/ResultTexts.h"
+#include "engine/report/ResultTexts.h"
 #include "model/Project.h"
 #include "ui/common/QtText.h"
 #include "ui/main/TabControls.h"

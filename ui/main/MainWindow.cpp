@@ -17,8 +17,8 @@
 #include <QToolBar>
 #include <variant>
 
-#include "engine/InputEdits.h"
-#include "engine/InputFields.h"
+#include "engine/inputs/InputEdits.h"
+#include "engine/inputs/InputFields.h"
 #include "model/Project.h"
 #include "model/QuantityControls.h"
 #include "settings/SettingsFile.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/InputEdits.h"
+#include "engine/inputs/InputEdits.h"
 #include "model/ProjectObserver.h"
 #include "settings/MainWindowSettings.h"
 #include "ui/common/QtText.h"

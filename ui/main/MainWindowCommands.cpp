@@ -7,8 +7,8 @@
 #include <QMenu>
 #include <QScreen>
 
-#include "engine/FoldersText.h"
-#include "engine/InputEdits.h"
+#include "engine/inputs/FoldersText.h"
+#include "engine/inputs/InputEdits.h"
 #include "model/Project.h"
 #include "ui/main/MainMenuActions.h"
 #include "ui/main/MainWindow.h"

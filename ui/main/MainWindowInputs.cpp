@@ -4,8 +4,8 @@
 #include <QLineEdit>
 
 #include "distributions/InputQuantities.h"
-#include "engine/InputEdits.h"
-#include "engine/InputFields.h"
+#include "engine/inputs/InputEdits.h"
+#include "engine/inputs/InputFields.h"
 #include "model/Project.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/ResultsTabView.h"

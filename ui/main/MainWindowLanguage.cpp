@@ -11,7 +11,7 @@
 #include <QToolButton>
 #include <QValueAxis>
 
-#include "engine/InputEdits.h"
+#include "engine/inputs/InputEdits.h"
 #include "model/Project.h"
 #include "model/QuantityControls.h"
 #include "tessalib/tessalib.hpp"

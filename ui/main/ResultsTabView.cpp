@@ -12,8 +12,8 @@
 #include <QValueAxis>
 #include <algorithm>
 
-#include "engine/CalculationRun.h"
-#include "engine/ResultTexts.h"
+#include "engine/run/CalculationRun.h"
+#include "engine/report/ResultTexts.h"
 #include "model/AccuracyCheck.h"
 #include "model/Project.h"
 #include "ui/common/QtText.h"

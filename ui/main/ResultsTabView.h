@@ -4,8 +4,8 @@
 #include <QString>
 #include <memory>
 
-#include "engine/InputEdits.h"
-#include "engine/ResistanceProgress.h"
+#include "engine/inputs/InputEdits.h"
+#include "engine/resistance/ResistanceProgress.h"
 
 class QComboBox;
 class QLabel;

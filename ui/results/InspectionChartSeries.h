@@ -4,7 +4,7 @@
 #include <QString>
 #include <array>
 
-#include "engine/InputEdits.h"
+#include "engine/inputs/InputEdits.h"
 
 class QChart;
 class QLineSeries;

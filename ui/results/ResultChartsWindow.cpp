@@ -22,7 +22,7 @@
 #include <QValueAxis>
 #include <algorithm>
 
-#include "engine/ResultTexts.h"
+#include "engine/report/ResultTexts.h"
 #include "model/Project.h"
 #include "texts/WindowCaptions.h"
 #include "ui/common/QtText.h"

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/InputEdits.h"
+#include "engine/inputs/InputEdits.h"
 #include "ui/common/SecondaryWindow.h"
 #include "ui/results/ResultFileSaving.h"
 

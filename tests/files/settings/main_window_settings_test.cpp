@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <variant>
 
-#include "engine/InputEdits.h"
-#include "engine/InputFields.h"
+#include "engine/inputs/InputEdits.h"
+#include "engine/inputs/InputFields.h"
 #include "model/Project.h"
 #include "settings/MainWindowKeys.h"
 #include "settings/MainWindowSettings.h"

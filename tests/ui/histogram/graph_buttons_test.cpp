@@ -9,8 +9,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/CalculationRun.h"
-#include "engine/InputEdits.h"
+#include "engine/run/CalculationRun.h"
+#include "engine/inputs/InputEdits.h"
 #include "histview/GraphButtons.h"
 #include "model/Project.h"
 #include "settings/SettingsFile.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/CalculationRun.h"
+#include "engine/run/CalculationRun.h"
 #include "histview/GraphButtons.h"
 #include "model/Project.h"
 #include "settings/SettingsFile.h"

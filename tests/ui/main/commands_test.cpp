@@ -7,7 +7,7 @@
 #include <QToolButton>
 
 #include "MainWindowFixture.h"
-#include "engine/FoldersText.h"
+#include "engine/inputs/FoldersText.h"
 #include "texts/WindowCaptions.h"
 
 namespace ferrolyt::ui {

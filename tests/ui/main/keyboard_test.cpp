@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "MainWindowFixture.h"
-#include "engine/InputKeys.h"
+#include "engine/inputs/InputKeys.h"
 
 namespace ferrolyt::ui {
 namespace {

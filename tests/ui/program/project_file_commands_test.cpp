@@ -28,7 +28,7 @@
 #include "FileDialogs.h"
 #include "ProgramWindows.h"
 #include "ProjectFileCommands.h"
-#include "engine/InputEdits.h"
+#include "engine/inputs/InputEdits.h"
 #include "model/Project.h"
 #include "projectfile/ProjectFile.h"
 #include "tessalib/test_hooks.h"

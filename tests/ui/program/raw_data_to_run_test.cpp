@@ -10,7 +10,7 @@
 #include <random>
 
 #include "ProgramWindows.h"
-#include "engine/InputEdits.h"
+#include "engine/inputs/InputEdits.h"
 #include "model/Project.h"
 #include "tessalib/test_hooks.h"
 #include "testing/TemporaryFolder.h"

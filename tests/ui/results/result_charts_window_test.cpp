@@ -18,9 +18,9 @@
 #include <QValueAxis>
 #include <string>
 
-#include "engine/CalculationRun.h"
-#include "engine/InputEdits.h"
-#include "engine/ResultTexts.h"
+#include "engine/run/CalculationRun.h"
+#include "engine/inputs/InputEdits.h"
+#include "engine/report/ResultTexts.h"
 #include "model/Project.h"
 #include "settings/SettingsFile.h"
 #include "settings/WindowKeys.h"

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "RefinedCycleHistory.h"
+#include "engine/refined/RefinedModel.h"
+
+namespace ferrolyt::refined {
+
+// The refined model as the history of one structure needs it. With ψ the crack-growth primitive
+// (ψ(a2) − ψ(a1) = R(a1, a2)) and E = C·ΔS^m of a load, a crack that started at a0 has grown by
+// year n to the size a with ψ(a) = ψ(a0) + E·Nn. Measured in stress ranges of its own load, its
+// state is X(n) = ψ(a0)/E + Nn: it has reached a size a when X(n) ≥ ψ(a)/E. For each load the
+// initial states ψ(a0)/E form one mixture over a0, every ad and every critical size is a fixed
+// level on the same scale, and Nn only adds to X, so the whole history of a structure of that
+// load is a random walk from a random start, stopped or counted at those levels.
+struct JointModel {
+    struct Load {
+        double weight = 0.0;
+        double effect = 0.0;  // C·ΔS^m
+        // ψ(aac)/E of each yield strength with its probability, equal levels merged; −∞ for a
+        // critical size of zero or below (failed from the start).
+        std::vector<double> failureLevels;
+        std::vector<double> failureWeights;
+    };
+
+    std::vector<double> initialPrimitive;  // ψ(a0) of each a0
+    std::vector<double> initialWeights;
+    std::vector<double> detectablePrimitive;  // ψ(ad) of each ad, ascending
+    std::vector<double> detectableWeights;
+    std::vector<Load> loads;
+
+    // The annual counts and the binning of thresholds the model uses for Nn.
+    double annualFirst = 0.0;
+    double annualStep = 0.0;
+    std::vector<double> annualProbabilities;
+    double rootStep = 0.0;
+    int lastYear = 0;
+    // Nn by years, shared with the model without inspections, which forms the same years.
+    std::shared_ptr<CycleCountHistory> cycles;
+};
+
+// The structures of `model` before any inspection (the model is copied), followed on `threads`
+// threads (0: one per core).
+std::unique_ptr<RefinedInspections> MakeInspections(const JointModel& model, int threads);
+
+}  // namespace ferrolyt::refined

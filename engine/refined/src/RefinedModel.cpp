@@ -1,0 +1,315 @@
+// The refined computation of the yearly event probabilities: resistances of every input
+// combination, their thresholds on Nn, and the exact sums of the annual counts.
+#include "engine/refined/RefinedModel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "RefinedCrackGrowth.h"
+#include "RefinedCycleHistory.h"
+#include "RefinedCycleSums.h"
+#include "RefinedJoint.h"
+#include "RefinedThresholds.h"
+#include "engine/resistance/Calibration.h"
+#include "engine/loads/LoadEffects.h"
+#include "engine/resistance/ResistanceFunctions.h"
+
+namespace ferrolyt {
+namespace {
+
+using refined::CrackGrowthPrimitive;
+using refined::CycleCountSums;
+using refined::ThresholdDistribution;
+
+// Bins per relative standard deviation of Nn where it reaches a threshold (see
+// ThresholdDistribution).
+constexpr double kBinsPerSpread = 32;
+
+bool Fail(RefinedModelError* error, std::string text) {
+    if (error) error->text = std::move(text);
+    return false;
+}
+
+bool CheckQuantity(const DiscreteQuantity& quantity, const char* name, RefinedModelError* error) {
+    if (quantity.values.empty() || quantity.values.size() != quantity.weights.size()) {
+        return Fail(error, std::string("The histogram of ") + name + " is missing.");
+    }
+    for (double value : quantity.values) {
+        if (!std::isfinite(value)) {
+            return Fail(error, std::string("The histogram of ") + name + " holds no number.");
+        }
+    }
+    return true;
+}
+
+// Every value with a probability must be positive: crack sizes, the yield strength, the load (its
+// stress range enters as a power) and the annual counts.
+bool CheckPositive(const DiscreteQuantity& quantity, const char* name, RefinedModelError* error) {
+    for (std::size_t i = 0; i < quantity.values.size(); ++i) {
+        if (quantity.weights[i] > 0 && !(quantity.values[i] > 0)) {
+            return Fail(error, std::string("The refined computation needs positive values of ") +
+                                   name + "; its histogram reaches " +
+                                   std::to_string(quantity.values[i]) + ".");
+        }
+    }
+    return true;
+}
+
+// The levels of the joint model (see JointModel) from the primitive at every point of Make:
+// first the a0, then the ad, the cap and the critical sizes below it.
+void FillJointModel(const RefinedInputs& in, const std::vector<double>& integral,
+                    const std::vector<double>& critical,
+                    const std::vector<std::size_t>& criticalPoint,
+                    const std::vector<double>& effect, refined::JointModel& joint) {
+    const std::size_t a0Count = in.initialCrack.values.size();
+    const std::size_t adCount = in.detectableCrack.values.size();
+    const double atCap = integral[a0Count + adCount];
+    joint.initialPrimitive.assign(integral.begin(),
+                                  integral.begin() + static_cast<std::ptrdiff_t>(a0Count));
+    joint.initialWeights = in.initialCrack.weights;
+
+    std::vector<std::pair<double, double>> detectable;
+    for (std::size_t d = 0; d < adCount; ++d) {
+        if (in.detectableCrack.weights[d] > 0) {
+            detectable.emplace_back(integral[a0Count + d], in.detectableCrack.weights[d]);
+        }
+    }
+    std::sort(detectable.begin(), detectable.end());
+    for (const auto& [level, weight] : detectable) {
+        joint.detectablePrimitive.push_back(level);
+        joint.detectableWeights.push_back(weight);
+    }
+
+    const std::size_t loadCount = in.load.values.size();
+    for (std::size_t l = 0; l < loadCount; ++l) {
+        refined::JointModel::Load load;
+        load.weight = in.load.weights[l];
+        load.effect = effect[l];
+        std::vector<std::pair<double, double>> levels;
+        for (std::size_t j = 0; j < in.yieldStrength.values.size(); ++j) {
+            const double weight = in.yieldStrength.weights[j];
+            if (weight == 0) continue;
+            const std::size_t jl = j * loadCount + l;
+            const double raw = critical[jl];
+            double level = -HUGE_VAL;
+            if (std::isfinite(raw) && raw > 0) {
+                level = (raw / in.height >= 0.3 ? atCap : integral[criticalPoint[jl]]) / effect[l];
+            }
+            levels.emplace_back(level, weight);
+        }
+        std::sort(levels.begin(), levels.end());
+        for (const auto& [level, weight] : levels) {
+            if (!load.failureLevels.empty() && load.failureLevels.back() == level) {
+                load.failureWeights.back() += weight;
+            } else {
+                load.failureLevels.push_back(level);
+                load.failureWeights.push_back(weight);
+            }
+        }
+        joint.loads.push_back(std::move(load));
+    }
+}
+
+}  // namespace
+
+struct RefinedModel::Impl {
+    int lastYear = 0;
+    std::shared_ptr<refined::CycleCountHistory> sums;  // shared with the inspections
+    ThresholdDistribution failure;                     // Nn ≥ R(aac)/(C·ΔS^m)
+    ThresholdDistribution detectable;                  // Nn ≥ R(ad)/(C·ΔS^m)
+    refined::JointModel joint;  // the same model for histories with inspections
+
+    Impl(int last, CycleCountSums cycleSums, double lowest, double highest, double rootStep)
+        : lastYear(last),
+          sums(std::make_shared<refined::CycleCountHistory>(std::move(cycleSums))),
+          failure(lowest, highest, rootStep),
+          detectable(lowest, highest, rootStep) {}
+};
+
+RefinedModel::RefinedModel(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+RefinedModel::~RefinedModel() = default;
+
+int RefinedModel::LastYear() const {
+    return impl_->lastYear;
+}
+
+std::unique_ptr<RefinedModel> RefinedModel::Make(const RefinedInputs& in, int lastYear,
+                                                 RefinedModelError* error,
+                                                 const RefinedModel* sharing) {
+    const std::pair<const DiscreteQuantity*, const char*> quantities[] = {
+        {&in.annualCycles, "the annual number of stress ranges"},
+        {&in.yieldStrength, "the yield strength"},
+        {&in.load, "the load"},
+        {&in.initialCrack, "the initial crack size a0"},
+        {&in.detectableCrack, "the smallest measurable crack size ad"}};
+    for (const auto& [quantity, name] : quantities) {
+        if (!CheckQuantity(*quantity, name, error) || !CheckPositive(*quantity, name, error)) {
+            return nullptr;
+        }
+    }
+    if (!(in.materialConstant > 0) || !(in.height > 0) || !(in.width > 0)) {
+        Fail(error, "The refined computation needs positive C, w and h.");
+        return nullptr;
+    }
+
+    // The annual counts as a lattice: the values of a histogram are equally spaced.
+    const std::vector<double>& counts = in.annualCycles.values;
+    const double step = counts.size() > 1 ? counts[1] - counts[0] : 0.0;
+    for (std::size_t j = 1; j < counts.size(); ++j) {
+        const double expected = counts[0] + static_cast<double>(j) * step;
+        if (std::abs(counts[j] - expected) > 1e-9 * std::abs(expected)) {
+            Fail(error, "The annual number of stress ranges is not equally spaced.");
+            return nullptr;
+        }
+    }
+    CycleCountSums sums(counts[0], step, in.annualCycles.weights);
+    const double lowest = counts[0] - step / 2;
+    const double last = std::max(lastYear, 1);
+    const double highest = last * (counts.back() + step / 2);
+    // Bins a sixty-fourth of the annual counts' relative spread wide in √T (see
+    // ThresholdDistribution).
+    const double rootStep = sums.AnnualDeviation() /
+                            (kBinsPerSpread * 2 * std::sqrt(std::max(sums.AnnualMean(), lowest)));
+    auto impl = std::make_unique<Impl>(lastYear, std::move(sums), lowest, highest, rootStep);
+    if (sharing && sharing->impl_->sums->Annual().SameAnnualCounts(impl->sums->Annual())) {
+        impl->sums = sharing->impl_->sums;
+    }
+
+    // Crack sizes where the integral is needed: every a0 and ad, the cap 0.3·h and every critical
+    // size of a yield strength and a load that lies below the cap.
+    const ResistanceSection section{in.loadType, in.width, in.height, in.span};
+    const double cap = 0.3 * in.height;
+    const std::vector<double>& a0 = in.initialCrack.values;
+    const std::vector<double>& ad = in.detectableCrack.values;
+    const std::vector<double>& fy = in.yieldStrength.values;
+    const std::vector<double>& load = in.load.values;
+    std::vector<double> points;
+    points.reserve(a0.size() + ad.size() + 1 + fy.size() * load.size());
+    points.insert(points.end(), a0.begin(), a0.end());
+    points.insert(points.end(), ad.begin(), ad.end());
+    points.push_back(cap);
+    // Critical size of each (fy, load) before it is held to a0 and the cap; −∞ when load·q ≤ 0
+    // (the critical size is then a0 itself).
+    std::vector<double> critical(fy.size() * load.size());
+    std::vector<std::size_t> criticalPoint(critical.size(), 0);
+    for (std::size_t j = 0; j < fy.size(); ++j) {
+        const double q = YieldFactor(section, fy[j]);
+        for (std::size_t k = 0; k < load.size(); ++k) {
+            const double lq = load[k] * q;
+            double aac = -HUGE_VAL;
+            if (lq > 0) {
+                aac = in.loadType == kTension ? in.height - 1000 * lq
+                                              : in.height - 1000 * std::sqrt(lq);
+            }
+            const std::size_t jk = j * load.size() + k;
+            critical[jk] = aac;
+            if (aac > 0 && aac / in.height < 0.3) {
+                criticalPoint[jk] = points.size();
+                points.push_back(aac);
+            }
+        }
+    }
+    const CalibrationFunction calibration(in.loadType, in.height, in.span / in.height);
+    const CrackGrowthPrimitive primitive(calibration, in.exponent);
+    const std::vector<double> integral = primitive.FromSmallest(points);
+    const double atCap = integral[a0.size() + ad.size()];
+
+    // C·ΔS^m of each load, with the stress range exactly k·load.
+    const double k = StressFactor(in.loadType, in.width, in.height, in.span);
+    std::vector<double> effect(load.size());
+    for (std::size_t l = 0; l < load.size(); ++l) {
+        effect[l] = in.materialConstant * std::pow(k * load[l], in.exponent);
+    }
+
+    // The yield strengths whose critical size reaches the cap, by load: for an a0 below the cap
+    // they all give R(a0, 0.3·h), so each load adds one threshold for all of them.
+    const auto capped = [&](std::size_t jl) {
+        return std::isfinite(critical[jl]) && critical[jl] / in.height >= 0.3;
+    };
+    std::vector<double> cappedWeight(load.size(), 0.0);
+    for (std::size_t j = 0; j < fy.size(); ++j) {
+        for (std::size_t l = 0; l < load.size(); ++l) {
+            if (capped(j * load.size() + l)) cappedWeight[l] += in.yieldStrength.weights[j];
+        }
+    }
+
+    FillJointModel(in, integral, critical, criticalPoint, effect, impl->joint);
+    impl->joint.annualFirst = counts[0];
+    impl->joint.annualStep = step;
+    impl->joint.annualProbabilities = in.annualCycles.weights;
+    impl->joint.rootStep = rootStep;
+    impl->joint.lastYear = lastYear;
+    impl->joint.cycles = impl->sums;
+
+    for (std::size_t i = 0; i < a0.size(); ++i) {
+        const double pa = in.initialCrack.weights[i];
+        if (pa == 0) continue;
+        const double fromA0 = integral[i];
+        const bool belowCap = a0[i] / in.height < 0.3;
+        if (belowCap) {
+            for (std::size_t l = 0; l < load.size(); ++l) {
+                impl->failure.Add((atCap - fromA0) / effect[l],
+                                  pa * cappedWeight[l] * in.load.weights[l]);
+            }
+        }
+        // R(aac): the critical size is held to a0 from below, then to the cap from above.
+        for (std::size_t j = 0; j < fy.size(); ++j) {
+            const double paf = pa * in.yieldStrength.weights[j];
+            if (paf == 0) continue;
+            for (std::size_t l = 0; l < load.size(); ++l) {
+                const std::size_t jl = j * load.size() + l;
+                if (belowCap && capped(jl)) continue;
+                const double raw = critical[jl];
+                double toCritical = fromA0;  // aac = a0
+                if (std::isfinite(raw) && raw > a0[i]) {
+                    toCritical = raw / in.height >= 0.3 ? atCap : integral[criticalPoint[jl]];
+                } else if (a0[i] / in.height >= 0.3) {
+                    toCritical = atCap;
+                }
+                impl->failure.Add((toCritical - fromA0) / effect[l], paf * in.load.weights[l]);
+            }
+        }
+        // R(ad), uncapped; an ad below a0 gives a negative resistance, reached from the start.
+        for (std::size_t d = 0; d < ad.size(); ++d) {
+            const double pad = pa * in.detectableCrack.weights[d];
+            if (pad == 0) continue;
+            const double resistance = integral[a0.size() + d] - fromA0;
+            for (std::size_t l = 0; l < load.size(); ++l) {
+                impl->detectable.Add(resistance / effect[l], pad * in.load.weights[l]);
+            }
+        }
+    }
+    impl->failure.Finish();
+    impl->detectable.Finish();
+    return std::unique_ptr<RefinedModel>(new RefinedModel(std::move(impl)));
+}
+
+RefinedEvents RefinedModel::Year(int year) {
+    const CycleCountSums& sums = impl_->sums->Of(year);
+    RefinedEvents events;
+    events.pF = impl_->failure.Reached(sums);
+    events.pU = 1.0 - impl_->detectable.Reached(sums);
+    events.pD = 1.0 - events.pU - events.pF;
+    return events;
+}
+
+std::unique_ptr<RefinedInspections> RefinedModel::Inspections(int threads) const {
+    return refined::MakeInspections(impl_->joint, threads);
+}
+
+DiscreteQuantity EveryOtherInterval(const DiscreteQuantity& quantity) {
+    DiscreteQuantity kept;
+    double sum = 0.0;
+    for (std::size_t i = 0; i < quantity.values.size(); i += 2) {
+        kept.values.push_back(quantity.values[i]);
+        kept.weights.push_back(quantity.weights[i]);
+        sum += quantity.weights[i];
+    }
+    // A quantity whose probability lies only in the other intervals has no such twin.
+    if (!(sum > 0)) return quantity;
+    for (double& weight : kept.weights) weight /= sum;
+    return kept;
+}
+
+}  // namespace ferrolyt
