@@ -146,6 +146,8 @@ class Study {
 };
 
 constexpr double kPd = 0.02277;
+// p(F) of year 0 under 30 ± 3 kN in the sampling reference (standard error 4.3e-4).
+constexpr double kFailedFromTheStart = 0.239794;
 
 TEST(RefinedComputation, AgreesWithSamplingOfTheContinuousModel) {
     for (const InputSet& set : InputSets()) {
@@ -190,6 +192,50 @@ TEST(RefinedComputation, EveryYearIsAProbabilityTriple) {
     }
     // No stress range yet in year 0: nothing has failed and every crack is below ad.
     EXPECT_EQ(study.Failure(0), 0.0);
+}
+
+// A load so high (30 ± 3 kN on the first-start beam) that about a quarter of the beams start with
+// their critical size at or below a0: they have failed in year 0 while every crack is still below
+// ad. Failure counts first, so U, D and F divide the beams between them in every year, after
+// inspections as well. Year 0 from tests/reference/refined_sampling.py, its last case:
+//   /usr/bin/python3 tests/reference/refined_sampling.py 1000000 5
+TEST(RefinedComputation, FailedStructuresAreNeitherUndetectedNorDetected) {
+    const InputSet set{
+        "first start under 30 ± 3 kN", {{"EdZatMi", "30"}, {"EdZatSigma", "3"}}, 0, {}};
+    const Study study(set, "64", true);
+    // p(F) is above Pd from the first year on.
+    ASSERT_EQ(study.End(), RunEnd::FirstInspectionNotFound);
+    const ResultsTable& table = study.Model().results;
+    const auto expectTriple = [](double pU, double pD, double pF) {
+        for (double p : {pU, pD, pF}) {
+            EXPECT_GE(p, 0.0);
+            EXPECT_LE(p, 1.0);
+        }
+        EXPECT_NEAR(pU + pD + pF, 1.0, 1e-12);
+    };
+    ASSERT_EQ(study.Model().run.computedYears.size(), 81u);
+    for (int year : study.Model().run.computedYears) {
+        SCOPED_TRACE(year);
+        expectTriple(table.At(0, ResultsTable::kU, year), table.At(0, ResultsTable::kD, year),
+                     table.At(0, ResultsTable::kF, year));
+    }
+    EXPECT_NEAR(table.At(0, ResultsTable::kF, 0), kFailedFromTheStart, 0.03 * kFailedFromTheStart);
+    EXPECT_NEAR(table.At(0, ResultsTable::kD, 0), 0.0, 1e-12);
+    EXPECT_NEAR(table.At(0, ResultsTable::kU, 0), 1.0 - table.At(0, ResultsTable::kF, 0), 1e-12);
+
+    // The structures followed through inspections that found no crack.
+    const std::unique_ptr<RefinedModel> model =
+        RefinedModel::Make(RefinedInputsOf(study.Model()), 80);
+    ASSERT_TRUE(model);
+    std::unique_ptr<RefinedInspections> structures = model->Inspections();
+    for (int inspected : {0, 1, 2}) {
+        ASSERT_TRUE(structures->Inspect(inspected));
+        for (int year = inspected; year <= 80; year += 5) {
+            SCOPED_TRACE(::testing::Message() << "inspected " << inspected << ", year " << year);
+            const RefinedEvents events = structures->Year(year);
+            expectTriple(events.pU, events.pD, events.pF);
+        }
+    }
 }
 
 // The classic bias the refined computation removes: with 32 intervals the classic first
@@ -262,7 +308,8 @@ TEST(RefinedComputation, RefusesInputsWithoutMeaningAndSaysWhich) {
 // the lower bound of each bracket, the default); the reference values come from the same
 // sampling script, run with the same years and every structure followed through them:
 //   /usr/bin/python3 tests/reference/refined_sampling.py --inspected 1000000
-// (block j: the structures that passed inspections 1..j; F and U by year among them). Standard
+// (block j: the structures that passed inspections 1..j; F and U by year among them, U counting
+// only the structures that have not failed). Standard
 // errors are 1e-4 .. 8e-4; each block's first year with p(F) ≥ Pd in the reference is the year of
 // the next inspection the program finds (set 2, block 3 and set 3, block 3 straddle Pd one year
 // earlier within their 95 % interval).
@@ -294,11 +341,11 @@ const std::vector<InspectedSet>& InspectedSets() {
           {3, 79, 2.453918e-4, 0.388626}}},
         {1,
          {"40  -  41", "52  -  53", "64  -  65", "77  -  78"},
-         {{1, 52, 2.065693e-2, 0.478703},
-          {1, 53, 3.984931e-2, 0.440222},
+         {{1, 52, 2.065693e-2, 0.478702},
+          {1, 53, 3.984931e-2, 0.440220},
           {1, 70, 6.473994e-1, 0.071897},
-          {2, 64, 1.345564e-2, 0.305352},
-          {2, 65, 3.196680e-2, 0.272311},
+          {2, 64, 1.345564e-2, 0.305349},
+          {2, 65, 3.196680e-2, 0.272308},
           {2, 77, 6.060021e-1, 0.061636},
           {3, 74, 2.531027e-4, 0.297230},
           {3, 77, 1.488942e-2, 0.202098},

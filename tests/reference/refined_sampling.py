@@ -14,8 +14,11 @@ its continuous distribution, and a crack grows by the law of the model,
            1/(w fy), 6/(w fy), 3 s/(2000 w fy), 2 s/(1000 w fy); held to a0 from below and to
            0.3 h from above,
   F (failure) in year n:     Sn(n) >= R(a0, aac)
-  U (below ad) in year n:    Sn(n) <  R(a0, ad)
-  D:                         neither,
+  U (below ad) in year n:    Sn(n) <  R(a0, ad) and not F
+  D:                         neither (at or above ad and not F),
+
+so that U, D and F divide the structures between them even where aac lies below ad: failure
+counts first,
 
 with one draw of a0, the load and fy per structure (the same in the stress range and in aac) and
 one draw of ad. The integral is exact to about 1e-12: Gauss-Legendre in ln a on a fine grid,
@@ -25,19 +28,20 @@ Each case prints p(F) and p(U) by year with the standard error, and the first ye
 reaches Pd with the years where the 95 % interval of p(F) straddles Pd.
 
 Run: /usr/bin/python3 tests/reference/refined_sampling.py [samples]   (10^6 by default;
-about two minutes for the five cases)
+about two and a half minutes for the six cases)
 
 Inspections that find no crack (--inspected): each structure keeps its a0, load and fy for life,
 its Nn grows by the same independent annual counts, and every inspection draws its own ad. An
 inspection in year t finds no crack when Sn(t) < R(a0, ad_t). Block j holds, in each year y from
 the j-th inspection on, the frequencies among the structures that passed inspections 1..j:
-  F: Sn(y) >= R(a0, aac),   U: Sn(y) < R(a0, ad') with an ad' drawn afresh,   D: the rest.
+  F: Sn(y) >= R(a0, aac),   U: Sn(y) < R(a0, ad') with an ad' drawn afresh and not F,
+  D: the rest.
 The inspection years are the program's (the later-inspection rule from the lower bound of each
 bracket: one year before the previous block reaches Pd); the script prints the first year each
 block's F reaches Pd, from which the next inspection year follows, so the years can be checked.
 
 Run: /usr/bin/python3 tests/reference/refined_sampling.py --inspected [samples] [case ...]
-(10^6 by default; under a minute for the five cases)
+(10^6 by default; under a minute for the five cases with inspections)
 """
 import math
 import sys
@@ -133,11 +137,12 @@ def simulate(case, samples, seed=20261216, chunk=100_000):
         t_u = (g(ad) - g(a0)) / effect
         n = np.zeros(size)
         hits_f[0] += np.count_nonzero(t_f <= 0)
-        hits_u[0] += np.count_nonzero(t_u > 0)
+        hits_u[0] += np.count_nonzero((t_u > 0) & (t_f > 0))
         for year in range(1, years + 1):
             n += rng.normal(*case["counts"], size)
-            hits_f[year] += np.count_nonzero(n >= t_f)
-            hits_u[year] += np.count_nonzero(n < t_u)
+            failed = n >= t_f
+            hits_f[year] += np.count_nonzero(failed)
+            hits_u[year] += np.count_nonzero((n < t_u) & ~failed)
         done += size
     return hits_f / samples, hits_u / samples
 
@@ -185,7 +190,7 @@ def simulate_inspected(case, samples, inspections, seed=20261217, chunk=100_000)
             failed = n >= t_f
             for j in range(1, block + 1):
                 hits_f[j, year] += np.count_nonzero(alive[j] & failed)
-                hits_u[j, year] += np.count_nonzero(alive[j] & (n < t_u[j]))
+                hits_u[j, year] += np.count_nonzero(alive[j] & (n < t_u[j]) & ~failed)
         done += size
     return hits_f, hits_u, passed
 
@@ -227,6 +232,10 @@ CASES = [
          fy=(100.0, 5.0), load=(12.0, 0.6), inspections=[36, 47, 59]),
     dict(FIRST_START, name="four-point bending, aac about 15 mm", type=3, C=3.0e-14,
          fy=(100.0, 5.0), load=(9.0, 0.45), inspections=[28, 37, 46]),
+    # A load so high that about a quarter of the structures start with aac at or below a0: they
+    # have failed in year 0 while their crack is still below ad.
+    dict(FIRST_START, name="first start under 30 +- 3 kN, failed from the start", load=(30.0, 3.0),
+         inspections=[]),
 ]
 
 
@@ -257,6 +266,7 @@ if __name__ == "__main__":
         if only and str(index) not in only:
             continue
         if inspected:
-            report_inspected(case, count)
+            if case["inspections"]:
+                report_inspected(case, count)
         else:
             report(case, count)

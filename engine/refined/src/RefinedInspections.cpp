@@ -215,8 +215,9 @@ struct RefinedInspections::Impl {
 
     // The events of the years after the last inspection, formed on the first year asked.
     std::optional<LatticeThresholds> failure;
-    std::optional<LatticeThresholds> detectable;
+    std::optional<LatticeThresholds> leaving;  // detected or failed: no longer in U
     double settledFailure = 0.0;
+    double settledLeaving = 0.0;
 };
 
 namespace {
@@ -393,7 +394,7 @@ bool RefinedInspections::Impl::Inspect(int year) {
     lastInspection = year;
     passed = total;
     failure.reset();
-    detectable.reset();
+    leaving.reset();
     return true;
 }
 
@@ -405,7 +406,7 @@ void RefinedInspections::Impl::FormThresholds() {
     const std::size_t loadCount = states_.size();
     const std::size_t partCount = std::min<std::size_t>(kThresholdParts, loadCount);
     std::vector<LatticeThresholds> failures(partCount, LatticeThresholds(gridStep, highest));
-    std::vector<LatticeThresholds> detectables(partCount, LatticeThresholds(gridStep, highest));
+    std::vector<LatticeThresholds> leavings(partCount, LatticeThresholds(gridStep, highest));
     ForEach(partCount, [&](int, std::size_t part) {
         std::vector<double> single(1);
         std::vector<double> singleTail(2, 0.0);
@@ -415,13 +416,12 @@ void RefinedInspections::Impl::FormThresholds() {
              ++l) {
             const LoadStates& states = states_[l];
             const JointModel::Load& load = model.loads[l];
-            const std::vector<double>& levels = passing[l].Levels();
             // Every level against every state: on the grid a run of thresholds per level,
             // before the first inspection one threshold per state.
             const auto addAll = [&](double x, const std::vector<double>& backwards,
                                     const std::vector<double>& tail) {
                 failures[part].AddRuns(load.failureLevels, load.failureWeights, x, backwards, tail);
-                detectables[part].AddRuns(levels, model.detectableWeights, x, backwards, tail);
+                leavings[part].AddRuns(load.leavingLevels, load.leavingWeights, x, backwards, tail);
             };
             if (states.onGrid) {
                 tails.assign(states.mass.size() + 1, 0.0);
@@ -440,27 +440,32 @@ void RefinedInspections::Impl::FormThresholds() {
         }
     });
     failure.emplace(gridStep, highest);
-    detectable.emplace(gridStep, highest);
+    leaving.emplace(gridStep, highest);
     for (std::size_t part = 0; part < partCount; ++part) {
         failure->Add(failures[part]);
-        detectable->Add(detectables[part]);
+        leaving->Add(leavings[part]);
     }
     failure->Finish();
-    detectable->Finish();
+    leaving->Finish();
+    // The settled structures reach no finite level before the last year: only those failed from
+    // the start count, and they have left U as well.
     settledFailure = 0.0;
+    settledLeaving = 0.0;
     for (std::size_t l = 0; l < loadCount; ++l) {
         settledFailure += states_[l].settled * alwaysFailed[l];
+        const JointModel::Load& load = model.loads[l];
+        for (std::size_t v = 0; v < load.leavingLevels.size(); ++v) {
+            if (std::isfinite(load.leavingLevels[v])) break;
+            settledLeaving += states_[l].settled * load.leavingWeights[v];
+        }
     }
 }
 
 RefinedEvents RefinedInspections::Impl::Year(int year) {
     if (!failure) FormThresholds();
     const CycleCountSums& since = Cycles(year - lastInspection);
-    RefinedEvents events;
-    events.pF = (failure->Reached(since) + settledFailure) / passed;
-    events.pU = 1.0 - detectable->Reached(since) / passed;
-    events.pD = 1.0 - events.pU - events.pF;
-    return events;
+    return refined::EventsOf((failure->Reached(since) + settledFailure) / passed,
+                             (leaving->Reached(since) + settledLeaving) / passed);
 }
 
 namespace refined {

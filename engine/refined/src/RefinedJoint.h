@@ -23,6 +23,11 @@ struct JointModel {
         // critical size of zero or below (failed from the start).
         std::vector<double> failureLevels;
         std::vector<double> failureWeights;
+        // The level at which a structure leaves U: the smaller of ψ(ad)/E and ψ(aac)/E, for ad
+        // and the yield strength drawn independently; ascending, −∞ first. Failure counts before
+        // detection, so a structure whose aac lies below its ad leaves U when it fails.
+        std::vector<double> leavingLevels;
+        std::vector<double> leavingWeights;
     };
 
     std::vector<double> initialPrimitive;  // ψ(a0) of each a0
@@ -40,6 +45,21 @@ struct JointModel {
     // Nn by years, shared with the model without inspections, which forms the same years.
     std::shared_ptr<CycleCountHistory> cycles;
 };
+
+// The distribution of the smaller of two independent levels, each given ascending with its
+// probabilities: ascending, equal levels merged.
+void SmallerOfLevels(const std::vector<double>& firstLevels,
+                     const std::vector<double>& firstWeights,
+                     const std::vector<double>& secondLevels,
+                     const std::vector<double>& secondWeights, std::vector<double>& levels,
+                     std::vector<double>& weights);
+
+// The events of a year from the probability that a structure has failed and the probability that
+// it has left U (reached its ad or failed). Failure takes precedence: U is below ad and not
+// failed, D at or above ad and not failed, F failed. The two come from thresholds binned apart,
+// so where D is empty their difference may fall a rounding below zero; D is held at zero then
+// (and a conditional p(F) that rounds above 1 at 1), so that every year is a probability triple.
+RefinedEvents EventsOf(double failed, double left);
 
 // The structures of `model` before any inspection (the model is copied), followed on `threads`
 // threads (0: one per core).

@@ -107,6 +107,10 @@ void FillJointModel(const RefinedInputs& in, const std::vector<double>& integral
                 load.failureWeights.push_back(weight);
             }
         }
+        std::vector<double> detectableLevels = joint.detectablePrimitive;
+        for (double& level : detectableLevels) level /= load.effect;
+        refined::SmallerOfLevels(load.failureLevels, load.failureWeights, detectableLevels,
+                                 joint.detectableWeights, load.leavingLevels, load.leavingWeights);
         joint.loads.push_back(std::move(load));
     }
 }
@@ -117,14 +121,15 @@ struct RefinedModel::Impl {
     int lastYear = 0;
     std::shared_ptr<refined::CycleCountHistory> sums;  // shared with the inspections
     ThresholdDistribution failure;                     // Nn ≥ R(aac)/(C·ΔS^m)
-    ThresholdDistribution detectable;                  // Nn ≥ R(ad)/(C·ΔS^m)
+    // Nn ≥ min(R(ad), R(aac))/(C·ΔS^m): the structure has left U, by detection or failure.
+    ThresholdDistribution leaving;
     refined::JointModel joint;  // the same model for histories with inspections
 
     Impl(int last, CycleCountSums cycleSums, double lowest, double highest, double rootStep)
         : lastYear(last),
           sums(std::make_shared<refined::CycleCountHistory>(std::move(cycleSums))),
           failure(lowest, highest, rootStep),
-          detectable(lowest, highest, rootStep) {}
+          leaving(lowest, highest, rootStep) {}
 };
 
 RefinedModel::RefinedModel(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -270,28 +275,25 @@ std::unique_ptr<RefinedModel> RefinedModel::Make(const RefinedInputs& in, int la
                 impl->failure.Add((toCritical - fromA0) / effect[l], paf * in.load.weights[l]);
             }
         }
-        // R(ad), uncapped; an ad below a0 gives a negative resistance, reached from the start.
-        for (std::size_t d = 0; d < ad.size(); ++d) {
-            const double pad = pa * in.detectableCrack.weights[d];
-            if (pad == 0) continue;
-            const double resistance = integral[a0.size() + d] - fromA0;
-            for (std::size_t l = 0; l < load.size(); ++l) {
-                impl->detectable.Add(resistance / effect[l], pad * in.load.weights[l]);
+        // The smaller of R(ad) (uncapped; an ad below a0 gives a negative resistance, reached from
+        // the start) and R(aac), from the levels of each load.
+        for (std::size_t l = 0; l < load.size(); ++l) {
+            const refined::JointModel::Load& levels = impl->joint.loads[l];
+            const double x = fromA0 / effect[l];
+            for (std::size_t v = 0; v < levels.leavingLevels.size(); ++v) {
+                impl->leaving.Add(levels.leavingLevels[v] - x,
+                                  pa * in.load.weights[l] * levels.leavingWeights[v]);
             }
         }
     }
     impl->failure.Finish();
-    impl->detectable.Finish();
+    impl->leaving.Finish();
     return std::unique_ptr<RefinedModel>(new RefinedModel(std::move(impl)));
 }
 
 RefinedEvents RefinedModel::Year(int year) {
     const CycleCountSums& sums = impl_->sums->Of(year);
-    RefinedEvents events;
-    events.pF = impl_->failure.Reached(sums);
-    events.pU = 1.0 - impl_->detectable.Reached(sums);
-    events.pD = 1.0 - events.pU - events.pF;
-    return events;
+    return refined::EventsOf(impl_->failure.Reached(sums), impl_->leaving.Reached(sums));
 }
 
 std::unique_ptr<RefinedInspections> RefinedModel::Inspections(int threads) const {

@@ -38,7 +38,9 @@ struct RefinedInputs {
     double materialConstant = 0.0;     // C
 };
 
-// p(U), p(D), p(F) of one year: U the crack is below ad, F it has reached aac, D neither.
+// p(U), p(D), p(F) of one year, a partition in which failure counts first: F the crack has reached
+// aac, U it is below ad and has not failed, D it is at or above ad and has not failed. (A structure
+// whose aac lies below its ad, or below its a0, is F and not U.)
 struct RefinedEvents {
     double pU = 1.0;
     double pD = 0.0;
