@@ -53,7 +53,8 @@ std::optional<ProjectFileProblem> CheckProjectFile(const ProjectFileContents& co
     }
     for (int row = 0; row < 5; ++row) {
         const StoredQuantity& quantity = contents.quantities[static_cast<std::size_t>(row)];
-        check.Require(38 + row, quantity.type, {0, kQuantityTypeCount - 1});
+        // A row that takes the histogram of its measured data as it is shows no type.
+        check.Require(38 + row, quantity.type, {kNoQuantityType, kQuantityTypeCount - 1});
     }
     for (const StoredHistogram& slot : contents.inputHistograms) {
         check.Require(44, slot.N, kIntervals);

@@ -155,9 +155,14 @@ std::optional<ProjectFileProblem> CheckEntries(const ProjectFileContents& conten
     for (const QuantityField& field : kQuantityFields) {
         for (std::size_t row = 0; row < kQuantityControls.size(); ++row) {
             const QuantityControls& controls = kQuantityControls[row];
+            const StoredQuantity& stored = contents.quantities[row];
+            const int valueNumber = number++;
+            // A row that takes its histogram from measured data has its parameter edits disabled,
+            // and handing the histogram back empties Mi and Sigma: no check is ever run on them.
+            if (stored.source == kRawDataSource && (stored.*field.stored).empty()) continue;
             Inputs inputs = FirstStartInputs();
-            inputs.Quantity(controls.slot).*field.edit = contents.quantities[row].*field.stored;
-            if (auto problem = CheckField(number++, controls.*field.control, inputs)) {
+            inputs.Quantity(controls.slot).*field.edit = stored.*field.stored;
+            if (auto problem = CheckField(valueNumber, controls.*field.control, inputs)) {
                 return problem;
             }
         }

@@ -34,6 +34,10 @@ struct ProjectFileProblem {
     bool operator==(const ProjectFileProblem&) const = default;
 };
 
+// The field that value `valueNumber` (1..50) of a results file belongs to, as a phrase in the given
+// language ("the type of the yield-strength row"); empty for any other number.
+std::string ProjectFileFieldName(const Language& language, int valueNumber);
+
 // The error box text that refuses `path` for `problem`, in the given language: what is wrong, and
 // that nothing was changed.
 std::string ProjectFileRefusalText(const Language& language, const std::filesystem::path& path,

@@ -1,78 +1,97 @@
-// The wording of a refused results file. These texts are this file format's own, so they live here
-// in both languages rather than in the numbered message table.
+// The wording of a refused results file: what is wrong, with the value named by its number and by
+// the field it belongs to, so that a person can tell what the file was meant to hold there.
 #include <limits>
 #include <string>
 
 #include "projectfile/ProjectFileProblem.h"
 #include "texts/MessageFormat.h"
+#include "texts/MessageTexts.h"
 
 namespace ferrolyt {
 namespace {
 
-struct Wording {
-    const char* czech;
-    const char* english;
-
-    std::string In(const Language& language) const { return language.czech ? czech : english; }
-};
-
 using Kind = ProjectFileProblem::Kind;
 
-constexpr Wording kHeading{"Soubor výsledků nelze otevřít:", "The results file cannot be opened:"};
-constexpr Wording kNothingChanged{"Nic nebylo změněno.", "Nothing has been changed."};
+constexpr int kHeading = 600;
+constexpr int kNothingChanged = 601;
+constexpr int kUnreadable = 602;
+constexpr int kTooLarge = 603;
+constexpr int kValueDesignation = 604;
+constexpr int kEndsEarly = 605;
+constexpr int kWrongKind = 606;
+constexpr int kInvalidReal = 607;
+constexpr int kOutOfRange = 608;
+constexpr int kBelowLeast = 609;
+constexpr int kImpossible = 610;
+constexpr int kRefusedEntry = 611;
+constexpr int kDataLeftOver = 612;
+// Values 1..17 each have a name of their own; 18..42 are five fields of five rows; 43..50 again
+// one name each.
+constexpr int kFirstSingleName = 613;
+constexpr int kFirstRowField = 630;
+constexpr int kFirstRowName = 635;
+constexpr int kFirstHistogramName = 640;
+constexpr int kLastSingleValue = 17;
+constexpr int kFirstRowValue = 18;
+constexpr int kFirstHistogramValue = 43;
+constexpr int kLastValue = 50;
+constexpr int kRows = 5;
 
-constexpr Wording kUnreadable{"Soubor nelze přečíst.", "The file cannot be read."};
-constexpr Wording kTooLarge{"Soubor je na soubor výsledků příliš velký.",
-                            "The file is too large to be a results file."};
-constexpr Wording kEndsEarly{"Soubor končí předčasně (hodnota č. %s).",
-                             "The file ends too early (value no. %s)."};
-constexpr Wording kWrongKind{"Hodnota č. %s není toho druhu, který má soubor na tomto místě.",
-                             "Value no. %s is not of the kind the file holds at this place."};
-constexpr Wording kInvalidReal{"Hodnota č. %s obsahuje neplatné reálné číslo.",
-                               "Value no. %s holds an invalid real number."};
-constexpr Wording kOutOfRange{"Hodnota č. %s (%s) není v rozsahu %s .. %s.",
-                              "Value no. %s (%s) is not in the range %s .. %s."};
-constexpr Wording kBelowLeast{"Hodnota č. %s (%s) je menší než %s.",
-                              "Value no. %s (%s) is less than %s."};
-constexpr Wording kImpossible{
-    "Hodnota č. %s obsahuje číslo, které program na toto místo nezapisuje.",
-    "Value no. %s holds a number the program never writes there."};
-constexpr Wording kRefusedEntry{"Hodnota č. %s neprojde kontrolou svého pole: %s",
-                                "Value no. %s fails the check of its field: %s"};
-constexpr Wording kDataLeftOver{"Za poslední hodnotou souboru následují další data.",
-                                "More data follow the last value of the file."};
+}  // namespace
+
+std::string ProjectFileFieldName(const Language& language, int valueNumber) {
+    if (valueNumber >= 1 && valueNumber <= kLastSingleValue) {
+        return TextCis(language, kFirstSingleName + valueNumber - 1);
+    }
+    if (valueNumber >= kFirstRowValue && valueNumber < kFirstHistogramValue) {
+        const int offset = valueNumber - kFirstRowValue;
+        return FormatMessage(TextCis(language, kFirstRowField + offset / kRows),
+                             {TextCis(language, kFirstRowName + offset % kRows)});
+    }
+    if (valueNumber >= kFirstHistogramValue && valueNumber <= kLastValue) {
+        return TextCis(language, kFirstHistogramName + valueNumber - kFirstHistogramValue);
+    }
+    return {};
+}
+
+namespace {
 
 std::string Reason(const Language& language, const ProjectFileProblem& problem) {
-    const std::string number = std::to_string(problem.valueNumber);
+    const std::string value = FormatMessage(
+        TextCis(language, kValueDesignation),
+        {std::to_string(problem.valueNumber), ProjectFileFieldName(language, problem.valueNumber)});
+    const auto about = [&](int message) {
+        return FormatMessage(TextCis(language, message), {value});
+    };
     switch (problem.kind) {
         case Kind::Unreadable:
-            return kUnreadable.In(language);
+            return TextCis(language, kUnreadable);
         case Kind::TooLarge:
-            return kTooLarge.In(language);
+            return TextCis(language, kTooLarge);
         case Kind::EndsEarly:
-            return FormatMessage(kEndsEarly.In(language), {number});
+            return about(kEndsEarly);
         case Kind::WrongKind:
-            return FormatMessage(kWrongKind.In(language), {number});
+            return about(kWrongKind);
         case Kind::InvalidReal:
-            return FormatMessage(kInvalidReal.In(language), {number});
+            return about(kInvalidReal);
         case Kind::OutOfRange: {
             const std::string found = std::to_string(problem.found);
             const std::string least = std::to_string(problem.least);
             // A range open upwards is named by its lower bound alone.
             if (problem.most >= std::numeric_limits<std::int32_t>::max()) {
-                return FormatMessage(kBelowLeast.In(language), {number, found, least});
+                return FormatMessage(TextCis(language, kBelowLeast), {value, found, least});
             }
-            return FormatMessage(kOutOfRange.In(language),
-                                 {number, found, least, std::to_string(problem.most)});
+            return FormatMessage(TextCis(language, kOutOfRange),
+                                 {value, found, least, std::to_string(problem.most)});
         }
         case Kind::DataLeftOver:
-            return kDataLeftOver.In(language);
+            return TextCis(language, kDataLeftOver);
         case Kind::Impossible:
-            return FormatMessage(kImpossible.In(language), {number});
+            return about(kImpossible);
         case Kind::RefusedEntry:
             return FormatMessage(
-                kRefusedEntry.In(language),
-                {number, language.czech ? problem.czechEntryMessage : problem.englishEntryMessage});
+                TextCis(language, kRefusedEntry),
+                {value, language.czech ? problem.czechEntryMessage : problem.englishEntryMessage});
     }
     return {};
 }
@@ -81,8 +100,8 @@ std::string Reason(const Language& language, const ProjectFileProblem& problem) 
 
 std::string ProjectFileRefusalText(const Language& language, const std::filesystem::path& path,
                                    const ProjectFileProblem& problem) {
-    return kHeading.In(language) + "\r\n\r\n    " + path.string() + "\r\n\r\n" +
-           Reason(language, problem) + "\r\n\r\n" + kNothingChanged.In(language);
+    return TextCis(language, kHeading) + "\r\n\r\n    " + path.string() + "\r\n\r\n" +
+           Reason(language, problem) + "\r\n\r\n" + TextCis(language, kNothingChanged);
 }
 
 }  // namespace ferrolyt

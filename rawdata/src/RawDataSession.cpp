@@ -29,9 +29,6 @@ void NotifyChangedRow(Project& project, int slot, const QuantityInputs& before) 
 
 constexpr int kCharacteristicsTitle = 79;
 
-// The type list of a quantity shows no item when its histogram comes from measured data.
-constexpr int kNoType = -1;
-
 }  // namespace
 
 RawDataSession::RawDataSession(Project& project) : project_(project) {}
@@ -176,7 +173,7 @@ void RawDataSession::HandBack() {
     input.Total = static_cast<double>(work.Total);
     project_.SetCacheMark(InputSlotMark(slot), true);
 
-    quantity.type = kNoType;
+    quantity.type = kNoQuantityType;
     quantity.meanText.clear();
     quantity.deviationText.clear();
     quantity.intervalCountText = std::to_string(work.N);

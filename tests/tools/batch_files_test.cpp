@@ -102,7 +102,7 @@ TEST(BatchRun, RefusedInputFileEndsWithStatus2AndWritesNothing) {
     const std::vector<Case> cases = {
         {{"--project", truncated},
          "E r r o r: The results file cannot be opened:\n\n    " + truncated.string() +
-             "\n\nThe file ends too early",
+             "\n\nValue no. ",
          "\n\nNothing has been changed.\n"},
         {{"--settings", missing},
          "ferrolyt-batch: cannot read the settings file ",
@@ -322,3 +322,30 @@ TEST(BatchRun, HistogramFolderHoldsEveryHistogramTheRunFormed) {
 }
 
 }  // namespace
+
+// The U-D-F report follows the inspections. A run that finds no first inspection writes none, and
+// says so and why instead of ending as if the report had been written.
+TEST(BatchRun, ReportOfARunWithoutFirstInspectionIsNotWrittenAndSaysWhy) {
+    struct Case {
+        std::vector<std::string> settings;
+        std::string why;
+    };
+    const Case cases[] = {
+        {{"--set", "EdZatMi=30", "--set", "EdZatSigma=3"},
+         "p(F) is at or above Pd = 2.277E-2 already in year 0"},
+        {{"--set", "EdRokKon=10"}, "p(F) stays below Pd = 2.277E-2 up to year 10"},
+    };
+    const std::filesystem::path report = Scratch("no-inspection.txt");
+    for (const Case& c : cases) {
+        std::filesystem::remove(report);
+        const Outcome run =
+            RunBatch(Join({"run", "--set", "EdPocetIntervalu=16", "--report", report}, c.settings));
+        EXPECT_EQ(run.status, 1) << c.why;
+        EXPECT_FALSE(std::filesystem::exists(report)) << c.why;
+        EXPECT_TRUE(Contains(run.err, "\nnot written: " + report.string() +
+                                          " (the report lists the inspections, and the run has "
+                                          "found no first inspection: " +
+                                          c.why + ")\n"))
+            << run.err;
+    }
+}

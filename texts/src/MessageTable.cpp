@@ -160,6 +160,58 @@ constexpr MessageEntry kEntries[] = {
     {507, "Pro uvedené parametry nelze par.rozdělení použít !", "The parameter distribution cannot be used for the specified parameters !"},
     {508, "Dělení nulou ! (Konstanta C=0)", "D i v i s i o n  by zero ! (Constant C=0)"},
     {509, "Není splněna podmínka ", "Condition not met "},
+    // A refused results file: what is wrong, naming the value by its number and its field.
+    {600, "Soubor výsledků nelze otevřít:", "The results file cannot be opened:"},
+    {601, "Nic nebylo změněno.", "Nothing has been changed."},
+    {602, "Soubor nelze přečíst.", "The file cannot be read."},
+    {603, "Soubor je na soubor výsledků příliš velký.", "The file is too large to be a results file."},
+    {604, "Hodnota č. %s, %s,", "Value no. %s, %s,"},
+    {605, "%s chybí: soubor končí předčasně.", "%s is missing: the file ends too early."},
+    {606, "%s není toho druhu, který má soubor na tomto místě.", "%s is not of the kind the file holds at this place."},
+    {607, "%s obsahuje neplatné reálné číslo.", "%s holds an invalid real number."},
+    {608, "%s je %s, což není v rozsahu %s .. %s.", "%s is %s, which is not in the range %s .. %s."},
+    {609, "%s je %s, což je méně než %s.", "%s is %s, which is less than %s."},
+    {610, "%s obsahuje číslo, které program na toto místo nezapisuje.", "%s holds a number the program never writes there."},
+    {611, "%s neprojde kontrolou svého pole: %s", "%s fails the check of its field: %s"},
+    {612, "Za poslední hodnotou souboru následují další data.", "More data follow the last value of the file."},
+    // The fields of the results file's values 1..17.
+    {613, "text projektu", "the project text"},
+    {614, "položka kontrolního tisku Ano", "the control print item Yes"},
+    {615, "položka kontrolního tisku Ne", "the control print item No"},
+    {616, "položka angličtiny v nabídce jazyka", "the English item of the language menu"},
+    {617, "položka češtiny v nabídce jazyka", "the Czech item of the language menu"},
+    {618, "typ namáhání", "the load type"},
+    {619, "počáteční rok posledního výpočtu", "the first year of the last run"},
+    {620, "krok let posledního výpočtu", "the year step of the last run"},
+    {621, "konečný rok posledního výpočtu", "the last year of the last run"},
+    {622, "návrhová pravděpodobnost Pd", "the design probability Pd"},
+    {623, "šířka w", "the width w"},
+    {624, "materiálová konstanta C", "the material constant C"},
+    {625, "výška h", "the height h"},
+    {626, "rozpětí s", "the span s"},
+    {627, "materiálová konstanta m", "the material constant m"},
+    {628, "epsilon histogramů", "the epsilon of the histograms"},
+    {629, "počet intervalů", "the number of intervals"},
+    // Values 18..42: a field of one row of the random inputs, and the rows.
+    {630, "Mi řádku %s", "Mi of the %s row"},
+    {631, "Sigma řádku %s", "Sigma of the %s row"},
+    {632, "N řádku %s", "N of the %s row"},
+    {633, "zdroj řádku %s", "the source of the %s row"},
+    {634, "typ rozdělení řádku %s", "the type of the %s row"},
+    {635, "počtu kmitů", "stress-range count"},
+    {636, "meze kluzu", "yield-strength"},
+    {637, "zatížení", "load"},
+    {638, "počáteční trhliny", "initial-crack"},
+    {639, "nejmenší měřitelné trhliny", "detectable-crack"},
+    // Values 43..50.
+    {640, "pravděpodobnosti vstupních histogramů", "the probabilities of the input histograms"},
+    {641, "meze, šířky, součty a počty intervalů vstupních histogramů", "the bounds, widths, totals and interval counts of the input histograms"},
+    {642, "metoda integrace", "the integration method"},
+    {643, "parametr metody integrace", "the parameter of the integration method"},
+    {644, "pravděpodobnosti histogramu DeltaS^m", "the probabilities of the DeltaS^m histogram"},
+    {645, "meze, šířka, rozsah a počet intervalů histogramu DeltaS^m", "the bounds, width, range and interval count of the DeltaS^m histogram"},
+    {646, "pravděpodobnosti histogramů odolností a rezerv", "the probabilities of the resistance and margin histograms"},
+    {647, "meze, šířky, součty a počty intervalů histogramů odolností a rezerv", "the bounds, widths, totals and interval counts of the resistance and margin histograms"},
 };
 // clang-format on
 
@@ -172,7 +224,7 @@ constexpr bool IsOrderedWithinRange() {
     }
     return true;
 }
-static_assert(IsOrderedWithinRange(), "message numbers must ascend within 0..509");
+static_assert(IsOrderedWithinRange(), "message numbers must ascend within 0..647");
 
 }  // namespace
 

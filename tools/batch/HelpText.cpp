@@ -45,6 +45,8 @@ run
                    into the five N fields, so the interval count is set with EdPocetIntervalu.
   The outputs, in this order:
   --report FILE    turns the control print on; the run writes the U-D-F report to FILE at its end.
+                   The report lists the inspections: a run that finds no first inspection writes
+                   none and says why on standard error (exit status 1).
   --save-project FILE
                    saves the project as a results file (*.Vys), as the program's save command.
   --xlsx FILE      writes the inspection sheet of the program's spreadsheet export to FILE as an

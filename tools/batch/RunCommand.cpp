@@ -122,7 +122,8 @@ int RunCommand(const RunOptions& options) {
 
     InstallInterruptSignal();
     const RunEnd end = RunCalculation(project, environment);
-    const bool outputsWritten = WriteRunOutputs(project, options, std::cerr);
+    const bool reportNoted = NoteReportNotWritten(project, options, end, std::cerr);
+    const bool outputsWritten = WriteRunOutputs(project, options, std::cerr) && reportNoted;
 
     const std::string csv = ResultsCsv(project);
     PrintInspections(project, options.csvFile ? std::cout : std::cerr);

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "HistogramFiles.h"
 #include "engine/run/CalculationRun.h"
@@ -78,6 +80,26 @@ std::optional<std::string> CheckOutputPaths(const RunOptions& options) {
         return "--dis names a file, not a folder: " + *folder;
     }
     return std::nullopt;
+}
+
+bool NoteReportNotWritten(const Project& project, const RunOptions& options, RunEnd end,
+                          std::ostream& notes) {
+    if (!options.reportFile || end != RunEnd::FirstInspectionNotFound) return true;
+    notes << "not written: " << *options.reportFile
+          << " (the report lists the inspections, and the run has found no first inspection: ";
+    const std::vector<int>& years = project.run.computedYears;
+    const std::string pd = "Pd = " + project.inputs.designProbabilityText;
+    if (years.empty()) {
+        notes << "no year was computed";
+    } else if (project.results.At(0, ResultsTable::kF, years.front()) >=
+               project.run.designProbability) {
+        notes << "p(F) is at or above " << pd << " already in year " << years.front();
+    } else {
+        notes << "p(F) stays below " << pd << " up to year " << years.back();
+    }
+    notes << ")\n";
+    notes.flush();
+    return false;
 }
 
 bool WriteRunOutputs(Project& project, const RunOptions& options, std::ostream& notes) {

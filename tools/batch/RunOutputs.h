@@ -5,6 +5,7 @@
 #include <string>
 
 #include "CommandLine.h"
+#include "engine/run/CalculationRun.h"
 #include "model/Project.h"
 
 namespace ferrolyt::batch {
@@ -21,5 +22,11 @@ std::optional<std::string> CheckOutputPaths(const RunOptions& options);
 // `notes` names each file written and each one not written, with the reason. True when every
 // output asked for was written or its overwrite declined by --no.
 bool WriteRunOutputs(Project& project, const RunOptions& options, std::ostream& notes);
+
+// The U-D-F report follows the inspections: a run that ended without a first inspection writes
+// none. When --report asked for one, a line on `notes` says so and why (p(F) at or above Pd from
+// the first year, or below it up to the last); false then, as for any output not written.
+bool NoteReportNotWritten(const Project& project, const RunOptions& options, RunEnd end,
+                          std::ostream& notes);
 
 }  // namespace ferrolyt::batch

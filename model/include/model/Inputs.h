@@ -35,6 +35,9 @@ inline constexpr int kQuantitySourceCount = 2;
 // Items of a quantity's type combo (`CBTyp<stem>`): "Normální", "LogNormal_2P", "Gumbelovo_I",
 // "Gumbelovo_II", the distribution types 0..3 in that order.
 inline constexpr int kQuantityTypeCount = 4;
+// The type combo of a row whose histogram is the one built from measured data shows no item: the
+// histogram is the data's own, of no distribution type. The results file keeps it as this index.
+inline constexpr int kNoQuantityType = -1;
 
 // One random input quantity as its row of the input tab describes it. The control names follow
 // the row's stem (PocKmit, MezKlu, Zat, PoNaTr, NejRoz); only the counts row names its source

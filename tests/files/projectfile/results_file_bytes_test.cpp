@@ -198,7 +198,10 @@ TEST_F(ResultsFileBytesTest, ChecksEveryIndexYearAndIntervalCount) {
          {Kind::OutOfRange, 35, 2, 0, 1}},
         {"type 4 of the last row",
          [](ProjectFileContents& c) { c.quantities[4].type = 4; },
-         {Kind::OutOfRange, 42, 4, 0, 3}},
+         {Kind::OutOfRange, 42, 4, -1, 3}},
+        {"type -2 of the yield-strength row",
+         [](ProjectFileContents& c) { c.quantities[1].type = -2; },
+         {Kind::OutOfRange, 39, -2, -1, 3}},
         {"input N 257",
          [](ProjectFileContents& c) { c.inputHistograms[6].N = 257; },
          {Kind::OutOfRange, 44, 257, 1, 256}},
@@ -222,8 +225,13 @@ TEST_F(ResultsFileBytesTest, ChecksEveryIndexYearAndIntervalCount) {
         ASSERT_TRUE(problem.has_value()) << c.what;
         EXPECT_EQ(*problem, c.problem) << c.what;
     }
-    // Empty margins (a run interrupted before its first year) and the extreme years are fine.
+    // Empty margins (a run interrupted before its first year), the extreme years and a row of
+    // measured data, whose type list shows no item and whose Mi and Sigma are empty, are fine.
     ProjectFileContents edges = valid;
+    edges.quantities[1].source = kRawDataSource;
+    edges.quantities[1].type = kNoQuantityType;
+    edges.quantities[1].meanText.clear();
+    edges.quantities[1].deviationText.clear();
     edges.resistances[3].N = 0;
     edges.resistances[4].N = 0;
     edges.startYear = 300;
@@ -284,11 +292,13 @@ TEST_F(ResultsFileBytesTest, ChecksEveryEntryAndEveryRealOfTheHistograms) {
     ProjectFileProblem refused{Kind::RefusedEntry, 16};
     refused.czechEntryMessage = "Chybný zápis čísla (Eps=0)";
     EXPECT_EQ(ProjectFileRefusalText(Language{true}, "a.Vys", refused),
-              "Soubor výsledků nelze otevřít:\r\n\r\n    a.Vys\r\n\r\nHodnota č. 16 neprojde "
-              "kontrolou svého pole: Chybný zápis čísla (Eps=0)\r\n\r\nNic nebylo změněno.");
+              "Soubor výsledků nelze otevřít:\r\n\r\n    a.Vys\r\n\r\nHodnota č. 16, epsilon "
+              "histogramů, neprojde kontrolou svého pole: Chybný zápis čísla (Eps=0)\r\n\r\n"
+              "Nic nebylo změněno.");
     EXPECT_EQ(ProjectFileRefusalText(Language{false}, "a.Vys", {Kind::Impossible, 43}),
-              "The results file cannot be opened:\r\n\r\n    a.Vys\r\n\r\nValue no. 43 holds a "
-              "number the program never writes there.\r\n\r\nNothing has been changed.");
+              "The results file cannot be opened:\r\n\r\n    a.Vys\r\n\r\nValue no. 43, the "
+              "probabilities of the input histograms, holds a number the program never writes "
+              "there.\r\n\r\nNothing has been changed.");
 }
 
 // Values 4 and 5 are the two check marks of the language menu, each as it stands: a settings file

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <set>
 
 #include "ProjectSnapshot.h"
 #include "ResultsFileFixture.h"
@@ -174,12 +175,14 @@ TEST_F(ResultsFileOpenTest, ATextItsFieldRefusesRefusesTheFile) {
     };
     const Case cases[] = {
         {[](ProjectFileContents& c) { c.designProbabilityText = "7"; },
-         "Hodnota č. 10 neprojde kontrolou svého pole: Chybný zápis čísla (Pd=7)"},
+         "Hodnota č. 10, návrhová pravděpodobnost Pd, neprojde kontrolou svého pole: Chybný "
+         "zápis čísla (Pd=7)"},
         {[](ProjectFileContents& c) {
              c.integrationMethod = IndexOf(IntegrationMethod::Simpson);
              c.integrationParameterText = "1E3";
          },
-         "Hodnota č. 46 neprojde kontrolou svého pole: Chybný zápis čísla (n=1E3)"},
+         "Hodnota č. 46, parametr metody integrace, neprojde kontrolou svého pole: Chybný "
+         "zápis čísla (n=1E3)"},
     };
     for (const Case& c : cases) {
         ProjectFileContents contents = CollectProjectFile(project);
@@ -263,23 +266,48 @@ TEST_F(ResultsFileOpenTest, FilesThatCannotBeReadAreRefused) {
     EXPECT_EQ(port.Messages().size(), 3U);
 }
 
-TEST(ResultsFileRefusalText, SaysWhatIsWrongInBothLanguages) {
+TEST(ResultsFileRefusalText, NamesTheValueByItsNumberAndItsFieldInBothLanguages) {
     const ProjectFileProblem problem{Kind::OutOfRange, 44, 257, 1, 256};
     Language czech;
     Language english;
     english.czech = false;
     EXPECT_EQ(ProjectFileRefusalText(czech, "/data/Most.Vys", problem),
               "Soubor výsledků nelze otevřít:\r\n\r\n    /data/Most.Vys\r\n\r\n"
-              "Hodnota č. 44 (257) není v rozsahu 1 .. 256.\r\n\r\nNic nebylo změněno.");
+              "Hodnota č. 44, meze, šířky, součty a počty intervalů vstupních histogramů, je 257, "
+              "což není v rozsahu 1 .. 256.\r\n\r\nNic nebylo změněno.");
     EXPECT_EQ(ProjectFileRefusalText(english, "/data/Most.Vys", problem),
               "The results file cannot be opened:\r\n\r\n    /data/Most.Vys\r\n\r\n"
-              "Value no. 44 (257) is not in the range 1 .. 256.\r\n\r\nNothing has been changed.");
+              "Value no. 44, the bounds, widths, totals and interval counts of the input "
+              "histograms, is 257, which is not in the range 1 .. 256.\r\n\r\n"
+              "Nothing has been changed.");
     EXPECT_EQ(ProjectFileRefusalText(english, "a.Vys", {Kind::OutOfRange, 8, -1, 0, 2147483647}),
               "The results file cannot be opened:\r\n\r\n    a.Vys\r\n\r\n"
-              "Value no. 8 (-1) is less than 0.\r\n\r\nNothing has been changed.");
+              "Value no. 8, the year step of the last run, is -1, which is less than 0.\r\n\r\n"
+              "Nothing has been changed.");
     EXPECT_EQ(ProjectFileRefusalText(czech, "a.Vys", {Kind::EndsEarly, 43}),
               "Soubor výsledků nelze otevřít:\r\n\r\n    a.Vys\r\n\r\n"
-              "Soubor končí předčasně (hodnota č. 43).\r\n\r\nNic nebylo změněno.");
+              "Hodnota č. 43, pravděpodobnosti vstupních histogramů, chybí: soubor končí "
+              "předčasně.\r\n\r\nNic nebylo změněno.");
+    // The rows' values name the field and the row.
+    EXPECT_EQ(ProjectFileRefusalText(english, "a.Vys", {Kind::OutOfRange, 39, 7, -1, 3}),
+              "The results file cannot be opened:\r\n\r\n    a.Vys\r\n\r\n"
+              "Value no. 39, the type of the yield-strength row, is 7, which is not in the range "
+              "-1 .. 3.\r\n\r\nNothing has been changed.");
+    EXPECT_EQ(ProjectFileRefusalText(czech, "a.Vys", {Kind::WrongKind, 25}),
+              "Soubor výsledků nelze otevřít:\r\n\r\n    a.Vys\r\n\r\n"
+              "Hodnota č. 25, Sigma řádku zatížení, není toho druhu, který má soubor na tomto "
+              "místě.\r\n\r\nNic nebylo změněno.");
+    // Every value of the file has a field of its own in both languages.
+    std::set<std::string> names;
+    for (int value = 1; value <= 50; ++value) {
+        for (const Language& language : {czech, english}) {
+            const std::string name = ProjectFileFieldName(language, value);
+            EXPECT_FALSE(name.empty()) << value;
+            EXPECT_EQ(name.find("TextCis"), std::string::npos) << name;
+            EXPECT_TRUE(names.insert(name).second) << name;
+        }
+    }
+    EXPECT_EQ(ProjectFileFieldName(english, 51), "");
 }
 
 // Random damage to a valid file: every refused file leaves the project as it was, and whatever
