@@ -2,6 +2,9 @@
 // refused or failed save never leaves a changed file behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -38,6 +41,49 @@ TEST(SaveEditorLines, WritesLinesAsTypedAndZeroForEmptyOnes) {
     const auto data = ReadRawDataFile(t.project, folder / "Raw_Data.txt");
     ASSERT_TRUE(data.has_value());
     EXPECT_EQ(data->values, (std::vector<double>{-20, 0, 1, 3.5}));
+}
+
+// Every file the editor writes reads back: its text, split into the editor's lines and saved
+// again, is the same bytes, and the reader takes every line as the number it spells. The editor's
+// texts come from a table of spellings (decimal point or comma, exponents, signs, blanks around,
+// empty lines) in every position, from the fewest values the reader takes to two hundred.
+TEST(SaveEditorLines, SavedFilesReadBackAndSaveAgainToTheSameBytes) {
+    struct Spelling {
+        const char* text;
+        double value;
+    };
+    const Spelling spellings[] = {{"200", 200},     {"210,5", 210.5}, {"1.5E2", 150},  {"-3", -3},
+                                  {"", 0},          {"0,001", 0.001}, {"1E-3", 0.001}, {"  7", 7},
+                                  {"2,5E-1", 0.25}, {"1E6", 1e6},     {"-0,5", -0.5}};
+    constexpr std::size_t kSpellings = std::size(spellings);
+    ScratchFolder folder;
+    TestProject t;
+    for (const std::size_t count : {std::size_t{kMinRawValueCount}, kSpellings, std::size_t{200}}) {
+        for (std::size_t first = 0; first < kSpellings; ++first) {
+            SCOPED_TRACE(::testing::Message() << count << " lines from spelling " << first);
+            std::vector<std::string> lines;
+            std::vector<double> values;
+            for (std::size_t i = 0; i < count; ++i) {
+                const Spelling& spelling = spellings[(first + i) % kSpellings];
+                lines.emplace_back(spelling.text);
+                values.push_back(spelling.value);
+            }
+            const auto saved = folder / "saved.txt";
+            const auto again = folder / "again.txt";
+            std::filesystem::remove(saved);
+            std::filesystem::remove(again);
+            ASSERT_EQ(SaveEditorLines(t.project, lines, saved), EditorSaveResult::Saved);
+            const std::string bytes = ReadBytes(saved);
+            ASSERT_EQ(SaveEditorLines(t.project, SplitEditorText(bytes), again),
+                      EditorSaveResult::Saved);
+            EXPECT_EQ(ReadBytes(again), bytes);
+            const auto data = ReadRawDataFile(t.project, saved);
+            ASSERT_TRUE(data.has_value());
+            std::sort(values.begin(), values.end());
+            EXPECT_EQ(data->values, values);
+        }
+    }
+    EXPECT_TRUE(t.Messages().empty());
 }
 
 TEST(SaveEditorLines, InvalidLineIsNamedAndTheOldFileStaysUntouched) {
