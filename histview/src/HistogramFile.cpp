@@ -84,23 +84,30 @@ std::optional<HistogramFrequencies> ScaleToFrequencies(const Histogram& histogra
 
 std::optional<std::string> ComposeHistogramFile(const Histogram& histogram,
                                                 std::string_view identification) {
-    const std::optional<HistogramFrequencies> frequencies = ScaleToFrequencies(histogram);
+    std::optional<HistogramFrequencies> frequencies = ScaleToFrequencies(histogram);
     if (!frequencies) return std::nullopt;
+    // The engine keeps interval values in Min and Max; the file wants the outer edges.
+    return ComposeHistogramFileText({std::string(identification),
+                                     tessalib::StrNaCarku(histogram.LowerEdge()),
+                                     tessalib::StrNaCarku(histogram.UpperEdge()),
+                                     std::move(frequencies->counts), frequencies->total});
+}
+
+std::string ComposeHistogramFileText(const HistogramFileContents& contents) {
     std::string file;
     AppendLine(file, "[Description]");
-    AppendLine(file, "Identification=" + std::string(identification));
+    AppendLine(file, "Identification=" + contents.identification);
     AppendLine(file, "Type=Discrete");
     AppendLine(file, "Form=Frequency");
     AppendLine(file, "");
     AppendLine(file, "[Parameters]");
-    // The engine keeps interval values in Min and Max; the file wants the outer edges.
-    AppendLine(file, "Min=" + tessalib::StrNaCarku(histogram.LowerEdge()));
-    AppendLine(file, "Max=" + tessalib::StrNaCarku(histogram.UpperEdge()));
-    AppendLine(file, "Bins=" + std::to_string(histogram.N));
-    AppendLine(file, "Total=" + std::to_string(frequencies->total));
+    AppendLine(file, "Min=" + contents.minText);
+    AppendLine(file, "Max=" + contents.maxText);
+    AppendLine(file, "Bins=" + std::to_string(contents.counts.size()));
+    AppendLine(file, "Total=" + std::to_string(contents.total));
     AppendLine(file, "");
     AppendLine(file, "[Bins]");
-    for (const std::int64_t count : frequencies->counts) AppendLine(file, std::to_string(count));
+    for (const std::int64_t count : contents.counts) AppendLine(file, std::to_string(count));
     return file;
 }
 

@@ -246,3 +246,108 @@ TEST(FindDisplayedHistogram, CodesAndSlotsPickTheSlotTheWindowShows) {
 
 }  // namespace
 }  // namespace ferrolyt
+
+namespace ferrolyt {
+namespace {
+
+// Every histogram file the program writes reads back: over a table of interval counts, count
+// scales, edges and shapes, the composed file parses, lists the frequencies it was made of, and
+// composes again to the same bytes.
+TEST(HistogramFileReading, EveryFileWrittenReadsBackToTheSameBytes) {
+    const int counts[] = {1, 2, 3, 17, 64, 256};
+    const long double totals[] = {1.0L, 300.0L, 1e6L, 1e30L};
+    const std::pair<double, double> edges[] = {{0.5, 2.0}, {-3.25, 1e5}, {1e-9, 2e-9}};
+    for (const int n : counts) {
+        for (const long double total : totals) {
+            for (const auto& [min, max] : edges) {
+                for (const bool skewed : {false, true}) {
+                    SCOPED_TRACE(::testing::Message()
+                                 << n << " intervals, total " << total << ", " << min << " .. "
+                                 << max << (skewed ? ", skewed" : ""));
+                    Histogram histogram;
+                    histogram.N = n;
+                    double sum = 0.0;
+                    for (int i = 1; i <= n; ++i) {
+                        histogram.p[i] = skewed ? 1.0 / (i * i) : 1.0 + (i % 3);
+                        sum += histogram.p[i];
+                    }
+                    for (int i = 1; i <= n; ++i) histogram.p[i] /= sum;
+                    histogram.Min = min;
+                    histogram.Max = n > 1 ? max : min;
+                    histogram.dx = n > 1 ? (max - min) / (n - 1) : max - min;
+                    histogram.Total = total;
+                    const std::optional<std::string> file =
+                        ComposeHistogramFile(histogram, "Histogram.dis");
+                    ASSERT_TRUE(file.has_value());
+                    const auto parsed = ParseHistogramFile(*file);
+                    ASSERT_TRUE(std::holds_alternative<HistogramFileContents>(parsed))
+                        << HistogramFileProblemText(Language{false},
+                                                    std::get<HistogramFileProblem>(parsed));
+                    const auto& contents = std::get<HistogramFileContents>(parsed);
+                    const HistogramFrequencies frequencies = *ScaleToFrequencies(histogram);
+                    EXPECT_EQ(contents.counts, frequencies.counts);
+                    EXPECT_EQ(contents.total, frequencies.total);
+                    EXPECT_EQ(contents.identification, "Histogram.dis");
+                    EXPECT_EQ(ComposeHistogramFileText(contents), *file);
+                }
+            }
+        }
+    }
+}
+
+// A file that breaks the layout is refused at its first wrong line, naming the line, its text and
+// the reason.
+TEST(HistogramFileReading, ARefusedFileNamesTheLineItsValueAndTheReason) {
+    const std::string valid = *ComposeHistogramFile(
+        MakeHistogram({0.25, 0.5, 0.25}, 1.0, 3.0, 1.0, 4.0L), "Histogram.dis");
+    const auto replaced = [&](std::string_view from, std::string_view to) {
+        std::string text = valid;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    using Reason = HistogramFileProblem::Reason;
+    struct Case {
+        std::string text;
+        HistogramFileProblem problem;
+        std::string english;
+    };
+    const Case cases[] = {
+        {replaced("Total=4", "Total=5"),
+         {Reason::TotalDiffers, 10, "5", "4"},
+         "The histogram file cannot be read: line 10 (5): the frequencies add up to 4"},
+        {replaced("Bins=3", "Bins=300"),
+         {Reason::BinsOutOfRange, 9, "300", ""},
+         "The histogram file cannot be read: line 9 (300): the number of intervals must be "
+         "1 .. 256"},
+        {replaced("Min= 5.00000E-01", "Min=abc"),
+         {Reason::NoNumber, 7, "abc", ""},
+         "The histogram file cannot be read: line 7 (abc): it is no number"},
+        {replaced("Max= 3.50000E+00", "Max=0"),
+         {Reason::MinNotBelowMax, 8, "0", ""},
+         "The histogram file cannot be read: line 8 (0): Min must be less than Max"},
+        {replaced("\r\n2\r\n", "\r\n2,5\r\n"),
+         {Reason::NoWholeNumber, 14, "2,5", ""},
+         "The histogram file cannot be read: line 14 (2,5): it is no whole number"},
+        {replaced("Type=Discrete", "Type=Continuous"),
+         {Reason::WrongLine, 3, "Type=Continuous", "Type=Discrete"},
+         "The histogram file cannot be read: line 3 (Type=Continuous): the line "
+         "\"Type=Discrete\" belongs here"},
+        {valid.substr(0, valid.size() - 3),
+         {Reason::Missing, 15, "", ""},
+         "The histogram file cannot be read: line 15 (): the file ends before this line"},
+        {valid + "7\r\n",
+         {Reason::DataLeftOver, 16, "7", ""},
+         "The histogram file cannot be read: line 16 (7): more data follow the last interval"},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = ParseHistogramFile(c.text);
+        ASSERT_TRUE(std::holds_alternative<HistogramFileProblem>(parsed)) << c.english;
+        EXPECT_EQ(std::get<HistogramFileProblem>(parsed), c.problem) << c.english;
+        EXPECT_EQ(HistogramFileProblemText(Language{false}, c.problem), c.english);
+    }
+    EXPECT_EQ(HistogramFileProblemText(Language{true}, cases[0].problem),
+              "Soubor histogramu nelze přečíst: řádek 10 (5): četnosti dávají součet 4");
+}
+
+}  // namespace
+}  // namespace ferrolyt

@@ -212,6 +212,16 @@ constexpr MessageEntry kEntries[] = {
     {645, "meze, šířka, rozsah a počet intervalů histogramu DeltaS^m", "the bounds, width, range and interval count of the DeltaS^m histogram"},
     {646, "pravděpodobnosti histogramů odolností a rezerv", "the probabilities of the resistance and margin histograms"},
     {647, "meze, šířky, součty a počty intervalů histogramů odolností a rezerv", "the bounds, widths, totals and interval counts of the resistance and margin histograms"},
+    // A refused histogram file: the line, the value on it and why.
+    {648, "Soubor histogramu nelze přečíst: řádek %s (%s): %s", "The histogram file cannot be read: line %s (%s): %s"},
+    {649, "zde má být řádek %s", "the line %s belongs here"},
+    {650, "není to celé číslo", "it is no whole number"},
+    {651, "není to číslo", "it is no number"},
+    {652, "počet intervalů musí být 1 .. 256", "the number of intervals must be 1 .. 256"},
+    {653, "Min musí být menší než Max", "Min must be less than Max"},
+    {654, "četnosti dávají součet %s", "the frequencies add up to %s"},
+    {655, "soubor končí před tímto řádkem", "the file ends before this line"},
+    {656, "za posledním intervalem následují další data", "more data follow the last interval"},
 };
 // clang-format on
 
@@ -224,7 +234,7 @@ constexpr bool IsOrderedWithinRange() {
     }
     return true;
 }
-static_assert(IsOrderedWithinRange(), "message numbers must ascend within 0..647");
+static_assert(IsOrderedWithinRange(), "message numbers must ascend within 0..656");
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "model/Histogram.h"
@@ -39,6 +40,49 @@ inline constexpr std::string_view kHistogramFileDefaultName = "Histogram";
 inline constexpr std::string_view kHistogramFileExtension = "dis";
 inline constexpr std::string_view kHistogramFileFilter =
     "Distributions Files (*.dis)|*.dis|All files (*.*)|*.*";
+
+// A histogram file as its text holds it. Reading a file the program wrote and composing the text
+// again gives the same bytes.
+struct HistogramFileContents {
+    std::string identification;
+    std::string minText;  // the outer edges as written
+    std::string maxText;
+    std::vector<std::int64_t> counts;  // interval 1 .. N
+    std::int64_t total = 0;
+
+    bool operator==(const HistogramFileContents&) const = default;
+};
+
+// Why a histogram file is refused: the line (1-based), the text on it and the reason.
+struct HistogramFileProblem {
+    enum class Reason {
+        Missing,        // the file ends before `line`
+        WrongLine,      // `line` is not the line the format has there (`expected`)
+        NoWholeNumber,  // Bins, Total or a frequency that is no whole number
+        NoNumber,       // Min or Max that is no number
+        BinsOutOfRange,
+        MinNotBelowMax,
+        TotalDiffers,  // Total is not the sum of the frequencies (`expected` holds the sum)
+        DataLeftOver,
+    };
+    Reason reason = Reason::Missing;
+    int line = 0;
+    std::string text;
+    std::string expected;
+
+    bool operator==(const HistogramFileProblem&) const = default;
+};
+
+// Reads the text of a histogram file, held to the layout above; the first line that breaks it is
+// the problem.
+std::variant<HistogramFileContents, HistogramFileProblem> ParseHistogramFile(std::string_view text);
+
+// The text of a histogram file holding `contents`.
+std::string ComposeHistogramFileText(const HistogramFileContents& contents);
+
+// The message that refuses a histogram file for `problem`, naming the line, its text and the
+// reason, in the given language.
+std::string HistogramFileProblemText(const Language& language, const HistogramFileProblem& problem);
 
 // The frequencies the file lists: the probabilities times the histogram's count scale, rounded
 // to whole numbers.
