@@ -36,6 +36,7 @@
 #include "testing/TemporaryFolder.h"
 #include "ui/integration/IntegrationSettingsWindow.h"
 #include "ui/main/MainWindow.h"
+#include "ui/rawdata/RawDataWindow.h"
 
 namespace ferrolyt::program {
 namespace {
@@ -454,6 +455,59 @@ TEST_F(FileCommands, WithTheControlPrintOnTheRunAsksWhereTheReportGoes) {
     ASSERT_TRUE(fs::exists(report));
     EXPECT_TRUE(testing::ReadBytes(report).starts_with(project.Text(280)));
     EXPECT_EQ(project.folders.currentProjectFileName, "report.txt");
+}
+
+}  // namespace
+}  // namespace ferrolyt::program
+
+namespace ferrolyt::program {
+namespace {
+
+// The user's path with measured data: "RawData" for the yield strength, a file of 200 values,
+// the fit, the window closed, a run, the results saved. The yield row's type list shows no item
+// then; the file keeps that, opens again through the open command without a message, shows the
+// row as it was, and the next run gives the same numbers.
+TEST_F(FileCommands, AResultsFileWithMeasuredYieldStrengthsOpensAgain) {
+    Project& project = CurrentProject();
+    const fs::path values = folder / "yield.txt";
+    {
+        std::ofstream out(values, std::ios::binary);
+        for (int i = 0; i < 200; ++i) out << 160 + (i * 37) % 80 << ",5\r\n";
+    }
+    auto* source = Main().findChild<QComboBox*>("CBMezKluZad");
+    ASSERT_NE(source, nullptr);
+    source->setCurrentIndex(kRawDataSource);
+    emit source->activated(kRawDataSource);
+    ui::RawDataWindow& rawData = windows.RawData();
+    ASSERT_TRUE(rawData.OpenDataFile(values));
+    auto* fit = rawData.findChild<QAbstractButton*>("BuParam");
+    ASSERT_NE(fit, nullptr);
+    fit->click();
+    // The fit opens the table of characteristics over the raw-data window; both are closed.
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget != &Main() && widget != &rawData && widget->isVisible()) widget->close();
+    }
+    rawData.close();
+    ASSERT_TRUE(Main().isEnabled());
+    ASSERT_EQ(Index("CBTypMezKlu"), -1);
+    Run();
+    const YearResults before = ResultsOfTheRun(project);
+
+    const fs::path file = folder / "measured.Vys";
+    dialogs.answers.push_back(file);
+    Click("SaveProjekt");
+    ASSERT_TRUE(fs::exists(file));
+    const std::size_t boxesBefore = boxes.texts.size();
+    ASSERT_EQ(SetInputByKey(project, "CBMezKluZad", "0").status, KeyedInputResult::Status::Applied);
+
+    dialogs.answers.push_back(file);
+    Trigger("Otevrit1");
+    EXPECT_EQ(boxes.texts.size(), boxesBefore);
+    EXPECT_EQ(Index("CBMezKluZad"), kRawDataSource);
+    EXPECT_EQ(Index("CBTypMezKlu"), -1);
+    EXPECT_EQ(project.inputs.Quantity(kMezKluSlot).type, kNoQuantityType);
+    Run();
+    EXPECT_EQ(ResultsOfTheRun(project), before);
 }
 
 }  // namespace
