@@ -65,5 +65,38 @@ TEST(ProbabilityDepartures, TheRunWarnsOnceWithBlockAndYear) {
               "values are kept as computed and are marked in the tables.");
 }
 
+TEST(ProbabilityDepartures, WhereTheRefinedPlanIsOfferedTheWarningAsksForIt) {
+    ScriptedUserPort port;
+    Project project{port};
+    project.language.czech = false;
+    project.run.computedYears = {10, 11};
+    project.results.At(2, ResultsTable::kD, 11) = -0.01;
+    project.run.refinedPlanOffered = true;
+
+    port.Answer(ModalResult::Yes);
+    EXPECT_TRUE(WarnOfProbabilityDeparture(project));
+    ASSERT_EQ(port.Messages().size(), 1u);
+    const DialogMessage& question = port.Messages()[0];
+    EXPECT_EQ(question.buttons, DialogButtons::Yes | DialogButtons::No);
+    // Dismissing the box changes nothing.
+    EXPECT_EQ(question.defaultButton, ModalResult::No);
+    EXPECT_TRUE(question.text.starts_with("Block 2 of the results"));
+    EXPECT_TRUE(
+        question.text.ends_with("\r\n\r\nPlan the inspections with the refined "
+                                "computation, which gives probabilities in every year, "
+                                "and run again?"));
+    EXPECT_TRUE(project.run.refinedPlanChosen);
+
+    port.Answer(ModalResult::No);
+    WarnOfProbabilityDeparture(project);
+    EXPECT_FALSE(project.run.refinedPlanChosen);
+
+    // A refined run has nothing to switch to: the plain warning.
+    project.integration.refined = true;
+    WarnOfProbabilityDeparture(project);
+    ASSERT_EQ(port.Messages().size(), 3u);
+    EXPECT_EQ(port.Messages()[2].buttons, DialogButtons::OK);
+}
+
 }  // namespace
 }  // namespace ferrolyt

@@ -211,6 +211,46 @@ constexpr CaptionEntry kMainWindow[] = {
      "Workbook (*.xlsx)|*.xlsx|All files (*.*)|*.*"},
     {"ReportDialog", Message, 0, 0, "Uložit kontrolní tisk U, D, F",
      "Save the check print of U, D, F"},
+
+    // ---- the refined computation offered beside a classic answer that it moves ----
+    {"BRefinedPlan", Text, 0, 0, "Naplánovat zpřesněným výpočtem",
+     "Plan with the refined computation"},
+    {"BRefinedPlan", Hint, 0, 0,
+     "Zpřesněný výpočet|Přepne nastavení integrace na zpřesněný výpočet a spustí výpočet znovu",
+     "Refined computation|Switches the integration settings to the refined computation and runs "
+     "again"},
+    // Before the refined first-inspection bracket, which stands beside the classic one (LProhl).
+    {"RefinedBracket", Message, 0, 0, "zpřesněný výpočet : ", "refined computation : "},
+    // %s: the years between the answers, the refined bracket, the classic bracket.
+    {"RefinedEarlier", Message, 0, 0,
+     "Zpřesněný výpočet dává první prohlídku o %s dříve: %s místo %s. Na rozdíl od klasického "
+     "výpočtu konverguje, další intervaly jeho výsledek už nemění.",
+     "The refined computation puts the first inspection %s earlier: %s instead of %s. Unlike the "
+     "classic computation it converges: more intervals no longer move its answer."},
+    {"RefinedLater", Message, 0, 0,
+     "Zpřesněný výpočet dává první prohlídku o %s později: %s místo %s. Na rozdíl od klasického "
+     "výpočtu konverguje, další intervaly jeho výsledek už nemění.",
+     "The refined computation puts the first inspection %s later: %s instead of %s. Unlike the "
+     "classic computation it converges: more intervals no longer move its answer."},
+    // A number of years: 1, 2 to 4, and 0 or 5 and more (Czech declines them).
+    {"YearsOne", Message, 0, 0, "rok", "year"},
+    {"YearsFew", Message, 0, 0, "roky", "years"},
+    {"YearsMany", Message, 0, 0, "let", "years"},
+    // Asked after the warning about values outside 0 .. 1 in the blocks of the later inspections.
+    {"DepartureRefinedPlan", Message, 0, 0,
+     "Naplánovat prohlídky zpřesněným výpočtem, který dává pravděpodobnosti ve všech letech, a "
+     "spustit výpočet znovu?",
+     "Plan the inspections with the refined computation, which gives probabilities in every year, "
+     "and run again?"},
+    // The hint of a graph button whose histogram the refined computation does not form.
+    {"RefinedNotFormed", Message, 0, 0,
+     "Zpřesněný výpočet tento histogram netvoří: počítá přímo ze vstupních histogramů",
+     "The refined computation does not form this histogram: it computes from the input "
+     "histograms directly"},
+    // The hint of a result cell that holds no probability.
+    {"OutsideProbabilities", Message, 0, 0,
+     "Hodnota mimo rozsah 0 .. 1: přepočet pro další prohlídky zde nedává pravděpodobnost",
+     "A value outside 0 .. 1: the update for the later inspections gives no probability here"},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "model/Project.h"
+#include "texts/WindowCaptions.h"
 #include "ui/common/QtText.h"
 #include "ui/histogram/HistogramWindow.h"
 
@@ -59,7 +60,7 @@ GraphButtonBinding::GraphButtonBinding(QWidget& mainWindow, Project& project,
     for (const GraphButton& button : GraphButtons()) {
         auto* control = mainWindow.findChild<QAbstractButton*>(ToQString(button.control));
         if (control == nullptr) continue;
-        bound_.push_back({&button, control});
+        bound_.push_back({&button, control, QString(), QString()});
         const GraphButton* shown = &button;
         connect(control, &QAbstractButton::clicked, this, [this, shown] { ShowGraph(*shown); });
     }
@@ -72,9 +73,28 @@ GraphButtonBinding::~GraphButtonBinding() {
 }
 
 void GraphButtonBinding::CacheMarksChanged(const CacheMarks& marks) {
-    for (const BoundButton& bound : bound_) {
-        if (bound.control) bound.control->setEnabled(marks[bound.button->mark]);
+    // The refined computation forms none of the intermediate histograms: their buttons say so
+    // rather than only staying grey. The input histograms it forms as the classic run does.
+    const QString notFormed = project_.integration.refined
+                                  ? ToQString(Caption(CaptionWindow::Main, "RefinedNotFormed",
+                                                      project_.language, CaptionPart::Message))
+                                  : QString();
+    for (BoundButton& bound : bound_) {
+        if (!bound.control) continue;
+        const bool valid = marks[bound.button->mark];
+        bound.control->setEnabled(valid);
+        const bool intermediate = bound.button->mark >= CacheMark::DeltaSigma;
+        const QString hint = valid || !intermediate ? QString() : notFormed;
+        if (hint == bound.shownHint) continue;
+        // The button's own hint, if it has one, comes back when the histogram does.
+        if (bound.shownHint.isEmpty()) bound.ownHint = bound.control->toolTip();
+        bound.control->setToolTip(hint.isEmpty() ? bound.ownHint : hint);
+        bound.shownHint = hint;
     }
+}
+
+void GraphButtonBinding::LanguageChanged(const Language& /*language*/) {
+    CacheMarksChanged(project_.Marks());
 }
 
 bool GraphButtonBinding::ShowGraph(const GraphButton& button) {

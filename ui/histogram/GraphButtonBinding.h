@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <vector>
 
 #include "histview/GraphButtons.h"
@@ -37,6 +38,7 @@ class GraphButtonBinding : public QObject, public ProjectObserver {
     GraphButtonBinding& operator=(const GraphButtonBinding&) = delete;
 
     void CacheMarksChanged(const CacheMarks& marks) override;
+    void LanguageChanged(const Language& language) override;
 
     // What a click on `button` does; false (and nothing shown) when its histogram is not valid.
     bool ShowGraph(const GraphButton& button);
@@ -45,6 +47,8 @@ class GraphButtonBinding : public QObject, public ProjectObserver {
     struct BoundButton {
         const GraphButton* button;
         QPointer<QAbstractButton> control;
+        QString shownHint;  // the hint this binding put on the button, if any
+        QString ownHint;    // the button's hint before that
     };
 
     Project& project_;

@@ -3,8 +3,10 @@
 #include <QLabel>
 #include <QTableWidget>
 
+#include "engine/report/ProbabilityDepartures.h"
 #include "engine/report/ResultTexts.h"
 #include "model/Project.h"
+#include "texts/WindowCaptions.h"
 #include "ui/common/QtText.h"
 #include "ui/main/TabControls.h"
 
@@ -124,9 +126,26 @@ void InspectionsTabView::ShowInspectionTable(int inspection) {
         const int row = inspection_->rowCount();
         inspection_->setRowCount(row + 1);
         SetRow(*inspection_, row, YearTableRow(results, inspection, year));
+        MarkNoProbabilities(row, inspection, year);
     }
     FitTable(*inspection_);
     inspection_->show();
+}
+
+void InspectionsTabView::MarkNoProbabilities(int row, int inspection, int year) {
+    constexpr ResultsTable::Event kColumnEvents[] = {ResultsTable::kU, ResultsTable::kD,
+                                                     ResultsTable::kF};
+    const QString hint = NoProbabilityHint();
+    for (int column = 1; column <= 3; ++column) {
+        const bool marked =
+            IsMarkedResultCell(project_.results, inspection, kColumnEvents[column - 1], year);
+        MarkCell(*inspection_, row, column, marked ? hint : QString());
+    }
+}
+
+QString InspectionsTabView::NoProbabilityHint() const {
+    return ToQString(Caption(CaptionWindow::Main, "OutsideProbabilities", project_.language,
+                             CaptionPart::Message));
 }
 
 void InspectionsTabView::LanguageChanged() {
@@ -136,6 +155,14 @@ void InspectionsTabView::LanguageChanged() {
         const Language& language = project_.language;
         SetRow(*inspection_, 0, LaterInspectionTableHeader(language, selected_));
         inspectionHeading_->setText(ToQString(LaterInspectionHeading(language, selected_)));
+    }
+    // The marked cells explain themselves in the new language.
+    const QString hint = NoProbabilityHint();
+    for (int row = 1; row < inspection_->rowCount(); ++row) {
+        for (int column = 1; column < inspection_->columnCount(); ++column) {
+            QTableWidgetItem* item = inspection_->item(row, column);
+            if (item != nullptr && !item->toolTip().isEmpty()) item->setToolTip(hint);
+        }
     }
     FitTable(*inspection_);
 }

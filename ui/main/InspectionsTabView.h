@@ -44,6 +44,9 @@ class InspectionsTabView : public QObject {
 
   private:
     void ShowInspectionTable(int inspection);
+    // Marks the cells of `row` of the inspection's table that hold no probability.
+    void MarkNoProbabilities(int row, int inspection, int year);
+    QString NoProbabilityHint() const;
 
     Project& project_;
     QWidget& window_;

@@ -80,6 +80,9 @@ MainWindow::MainWindow(WindowContext& context, QWidget* parent)
     ApplyCaptions();
     ShowNoResultsState();
     project.AddObserver(*this);
+    // The warning about values outside 0 .. 1 may offer the refined plan: this window carries it
+    // out (Compute).
+    project.run.refinedPlanOffered = true;
 
     clock_ = new QTimer(this);
     clock_->setInterval(1000);
@@ -96,6 +99,7 @@ MainWindow::MainWindow(WindowContext& context, QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
+    context_.project.run.refinedPlanOffered = false;
     context_.project.RemoveObserver(*this);
 }
 
@@ -233,6 +237,17 @@ void MainWindow::RunDisplayChanged(const RunDisplay& display) {
     ShowOrHide(Control<QWidget>("LVysledek"), display.firstInspectionVisible);
     ShowOrHide(Control<QWidget>("LProhl"), display.firstInspectionVisible);
     ShowOrHide(Control<QWidget>("GroupBox3"), display.yearGroupVisible);
+
+    // The heading over the results as the run or the opened results file composed it. Outside a
+    // run only an opened file composes it: the person goes on from the input tab then.
+    const RunState& run = context_.project.run;
+    if (run.resultsHeading != knownResultsHeading_) {
+        knownResultsHeading_ = run.resultsHeading;
+        if (auto* heading = Control<QLabel>("Label15")) {
+            heading->setText(ToQString(run.resultsHeading));
+        }
+        if (!run.running) InputTabRequested();
+    }
 
     Enable(Control<QWidget>("BGrafVysl"), display.resultsChartEnabled);
     menu_->resultCharts->menuAction()->setEnabled(display.resultsChartEnabled);

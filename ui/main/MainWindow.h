@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/inputs/InputEdits.h"
@@ -74,6 +75,9 @@ class MainWindow : public QMainWindow, public ProjectObserver {
     void labelModeChanged(int mode);  // 0: index labels, 1: value labels
     void rawDataRequested(int slot);
     void computeRequested();
+    // "Plan with the refined computation" switched the integration settings: the integration
+    // settings window shows them.
+    void refinedComputationChosen();
     void refineRequested();
     void interruptRequested();
     void openResultsRequested();
@@ -125,6 +129,10 @@ class MainWindow : public QMainWindow, public ProjectObserver {
 
     // ---- menus (MainWindowCommands.cpp) ----
     void ConnectCommands();
+    // The compute button, and the refined plan if the person chose it in a box of the run.
+    void Compute();
+    // "Plan with the refined computation": the settings take it and the run starts again.
+    void PlanWithRefinedComputation();
     void ConnectMenuPair(QAction* item, QAction* partner, bool clickOnCheckedDoesNothing,
                          const std::function<void()>& chosen);
 
@@ -142,6 +150,9 @@ class MainWindow : public QMainWindow, public ProjectObserver {
     ResultsTabView* resultsTab_ = nullptr;
     InspectionsTabView* inspectionsTab_ = nullptr;
     ResultExportActions* resultExports_ = nullptr;
+    // The results heading as this window last composed it or saw the core compose it; a
+    // different one in the model is the core's news.
+    std::string knownResultsHeading_;
 };
 
 }  // namespace ferrolyt::ui

@@ -302,8 +302,6 @@ QWidget* MainWindow::BuildResultsTab() {
     auto* heading = Named<QLabel>("Label15");
     method->setAlignment(Qt::AlignHCenter);
     heading->setAlignment(Qt::AlignHCenter);
-    histogramLayout->addWidget(method, 0, 0, 1, 4);
-    histogramLayout->addWidget(heading, 1, 0, 1, 4);
     struct Graph {
         const char* label;
         const char* button;
@@ -312,18 +310,26 @@ QWidget* MainWindow::BuildResultsTab() {
                                  {"Label20", "BGV"},        {"Label25", "BJevU"},
                                  {"Label26", "BJevF"},      {"Label27", "BjevuUmSn"},
                                  {"Label28", "BjevuFmSn"}};
+    // Four to a row, their captions wrapped: the group leaves the height of the tab to the chart
+    // and to the answer of the run.
+    constexpr int kGraphsPerRow = 4;
     int index = 0;
     for (const Graph& graph : kGraphs) {
         auto* button = GraphButton(graph.button);
-        const int row = 2 + index / 2;
-        const int column = (index % 2) * 2;
+        const int row = 1 + index / kGraphsPerRow;
+        const int column = (index % kGraphsPerRow) * 2;
         histogramLayout->addWidget(button, row, column);
         auto* label = BuddyLabel(graph.label, button);
+        label->setWordWrap(true);
         histogramLayout->addWidget(label, row, column + 1);
         ++index;
     }
-    histogramLayout->setColumnStretch(1, 1);
-    histogramLayout->setColumnStretch(3, 1);
+    // The two headings side by side, each centred over its half.
+    histogramLayout->addWidget(method, 0, 0, 1, kGraphsPerRow);
+    histogramLayout->addWidget(heading, 0, kGraphsPerRow, 1, kGraphsPerRow);
+    for (int column = 1; column < 2 * kGraphsPerRow; column += 2) {
+        histogramLayout->setColumnStretch(column, 1);
+    }
     layout->addWidget(histograms);
 
     auto* lower = new QHBoxLayout;
@@ -353,13 +359,13 @@ QWidget* MainWindow::BuildResultsTab() {
     inspection->setAlignment(Qt::AlignHCenter);
     summaryLayout->addWidget(resultHeading);
     summaryLayout->addWidget(inspection);
-    // How far the first-inspection result is from converged, under it.
-    auto* accuracy = Named<QLabel>("LPresnost");
-    accuracy->setWordWrap(true);
-    accuracy->setAlignment(Qt::AlignHCenter);
-    accuracy->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    accuracy->hide();
-    summaryLayout->addWidget(accuracy);
+    // The refined answer when it moves the first inspection, as large and as red as the classic
+    // one under which it stands.
+    auto* refined = Named<QLabel>("LRefinedInspection");
+    refined->setStyleSheet(inspection->styleSheet());
+    refined->setAlignment(Qt::AlignHCenter);
+    refined->hide();
+    summaryLayout->addWidget(refined);
     summaryLayout->addWidget(FixedGrid("StringGrid1", 2, 3));
     auto* gauge = Named<QProgressBar>("Gauge1");
     gauge->hide();
@@ -376,6 +382,26 @@ QWidget* MainWindow::BuildResultsTab() {
     summaryLayout->addStretch();
     lower->addWidget(summary);
     layout->addLayout(lower, 1);
+
+    // Under the chart and the result, as wide as the tab, so that they read whole: the sentence
+    // that compares the refined answer with the classic one beside the switch to plan with it,
+    // and how far the result is from converged.
+    auto* offer = new QHBoxLayout;
+    auto* comparison = Named<QLabel>("LRefinedPlan");
+    comparison->setWordWrap(true);
+    comparison->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    comparison->hide();
+    offer->addWidget(comparison, 1);
+    auto* refinedPlan = Named<QPushButton>("BRefinedPlan");
+    refinedPlan->setAutoDefault(false);
+    refinedPlan->hide();
+    offer->addWidget(refinedPlan, 0, Qt::AlignVCenter);
+    layout->addLayout(offer);
+    auto* accuracy = Named<QLabel>("LPresnost");
+    accuracy->setWordWrap(true);
+    accuracy->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    accuracy->hide();
+    layout->addWidget(accuracy);
     return page;
 }
 

@@ -6,9 +6,11 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
+#include <utility>
 
 #include "engine/inputs/FoldersText.h"
 #include "engine/inputs/InputEdits.h"
+#include "engine/inputs/IntegrationSettingsEdits.h"
 #include "model/Project.h"
 #include "ui/main/MainMenuActions.h"
 #include "ui/main/MainWindow.h"
@@ -62,7 +64,8 @@ void MainWindow::ConnectCommands() {
     both("BKonec", m.exit, [this] { AskToExit(); });
     connect(m.settingsListing, &QAction::triggered, this,
             [this] { emit settingsListingRequested(); });
-    onClick("BPocitej", [this] { emit computeRequested(); });
+    onClick("BPocitej", [this] { Compute(); });
+    onClick("BRefinedPlan", [this] { PlanWithRefinedComputation(); });
     onClick("BnUpresnit", [this] { emit refineRequested(); });
     onClick("BPrerus", [this] { emit interruptRequested(); });
 
@@ -120,6 +123,18 @@ void MainWindow::AskToExit() {
 
 void MainWindow::ShowFoldersBox() {
     context_.project.ShowInformation(FoldersBoxText(context_.project));
+}
+
+void MainWindow::Compute() {
+    emit computeRequested();
+    // The person chose the refined plan in a box of that run: it follows now that the run is over.
+    if (std::exchange(context_.project.run.refinedPlanChosen, false)) PlanWithRefinedComputation();
+}
+
+void MainWindow::PlanWithRefinedComputation() {
+    if (context_.project.run.running) return;
+    if (ChooseRefinedComputation(context_.project)) emit refinedComputationChosen();
+    Compute();
 }
 
 }  // namespace ferrolyt::ui

@@ -150,9 +150,18 @@ void MainWindow::RebuildResultsHeading() {
     auto* caption = Control<QLabel>("Label39");
     auto* loadType = Control<QComboBox>("CBTypNamahani");
     if (heading == nullptr || caption == nullptr || loadType == nullptr) return;
-    heading->setText(ToQString(ComposeResultsHeading(ToStdString(caption->text()),
-                                                     ToStdString(loadType->currentText()),
-                                                     context_.project.inputs)));
+    // The model keeps what the heading shows: a run and an opened results file compose it anew
+    // (RunDisplayChanged shows theirs). An opened file names its load type alone until the next
+    // run, also while it announces its inputs; another load type or language brings the years.
+    RunState& run = context_.project.run;
+    const std::string headingText = ToStdString(caption->text());
+    const std::string loadTypeText = ToStdString(loadType->currentText());
+    if (run.resultsHeading != headingText + " : " + loadTypeText) {
+        run.resultsHeading =
+            ComposeResultsHeading(headingText, loadTypeText, context_.project.inputs);
+        knownResultsHeading_ = run.resultsHeading;
+    }
+    heading->setText(ToQString(run.resultsHeading));
 }
 
 }  // namespace ferrolyt::ui

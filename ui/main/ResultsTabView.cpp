@@ -7,13 +7,16 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSignalBlocker>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QValueAxis>
 #include <algorithm>
 
-#include "engine/run/CalculationRun.h"
+#include "engine/report/RefinedPlanOffer.h"
 #include "engine/report/ResultTexts.h"
+#include "engine/run/CalculationRun.h"
 #include "model/AccuracyCheck.h"
 #include "model/Project.h"
 #include "ui/common/QtText.h"
@@ -33,6 +36,11 @@ ResultsTabView::ResultsTabView(QWidget& window, Project& project)
     resultHeading_ = NamedControl<QLabel>(window, "LVysledek");
     firstInspection_ = NamedControl<QLabel>(window, "LProhl");
     accuracy_ = NamedControl<QLabel>(window, "LPresnost");
+    refinedInspection_ = NamedControl<QLabel>(window, "LRefinedInspection");
+    refinedComparison_ = NamedControl<QLabel>(window, "LRefinedPlan");
+    refinedPlan_ = NamedControl<QPushButton>(window, "BRefinedPlan");
+    tabs_ = NamedControl<QTabWidget>(window, "PageControl1");
+    page_ = NamedControl<QWidget>(window, "TabSheet2");
 
     QChart& chart = *chart_->chart();
     yearAxis_ = new QValueAxis(&chart);
@@ -62,6 +70,8 @@ ResultsTabView::~ResultsTabView() = default;
 // ---- the steps of a run ----
 
 void ResultsTabView::StartRun() {
+    // The person watches the run here, and reads its answer here when it ends.
+    tabs_->setCurrentWidget(page_);
     {
         const QSignalBlocker blocker(yearSelector_);
         yearSelector_->clear();
@@ -70,6 +80,7 @@ void ResultsTabView::StartRun() {
     firstInspection_->clear();
     accuracy_->clear();
     accuracy_->hide();
+    ShowRefinedPlanOffer();
     gauge_->setValue(0);
     titleWritten_ = true;
     WriteTitle();
@@ -124,11 +135,13 @@ void ResultsTabView::RedrawDesignProbabilityLine(const DesignProbabilityLine& li
 void ResultsTabView::Clear() {
     accuracy_->clear();
     accuracy_->hide();
+    ShowRefinedPlanOffer();
 }
 
 void ResultsTabView::LanguageChanged() {
     if (titleWritten_) WriteTitle();
     if (accuracy_->isVisibleTo(accuracy_->parentWidget())) ShowAccuracyCheck();
+    ShowRefinedPlanOffer();
 }
 
 // ---- the year selector ----
@@ -182,7 +195,7 @@ void ResultsTabView::FitAxes() {
 }
 
 void ResultsTabView::CentreResultLabels() {
-    for (QLabel* label : {resultHeading_, firstInspection_, accuracy_}) {
+    for (QLabel* label : {resultHeading_, firstInspection_}) {
         label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     }
 }
@@ -192,10 +205,26 @@ void ResultsTabView::ShowAccuracyCheck() {
     if (!check) {
         accuracy_->clear();
         accuracy_->hide();
+        ShowRefinedPlanOffer();
         return;
     }
     accuracy_->setText(ToQString(AccuracyCheckText(*check, project_.language)));
     accuracy_->show();
+    ShowRefinedPlanOffer();
+}
+
+void ResultsTabView::ShowRefinedPlanOffer() {
+    // Only beside a shown answer: a run in progress or results thrown away offer nothing.
+    std::optional<RefinedPlanOffer> offer;
+    if (accuracy_->isVisibleTo(accuracy_->parentWidget()))
+        offer = ComposeRefinedPlanOffer(project_);
+    refinedInspection_->setText(offer ? ToQString(offer->refinedBracket) : QString());
+    refinedComparison_->setText(offer ? ToQString(offer->sentence) : QString());
+    for (QWidget* control :
+         {static_cast<QWidget*>(refinedInspection_), static_cast<QWidget*>(refinedComparison_),
+          static_cast<QWidget*>(refinedPlan_)}) {
+        control->setVisible(offer.has_value());
+    }
 }
 
 }  // namespace ferrolyt::ui

@@ -10,6 +10,8 @@
 class QComboBox;
 class QLabel;
 class QProgressBar;
+class QPushButton;
+class QTabWidget;
 class QTableWidget;
 class QValueAxis;
 class QWidget;
@@ -64,6 +66,8 @@ class ResultsTabView : public QObject, public ResistanceProgress {
     void FitAxes();
     void CentreResultLabels();
     void ShowAccuracyCheck();
+    // The refined answer beside the classic one when it moves the first inspection.
+    void ShowRefinedPlanOffer();
 
     Project& project_;
     ResultChartView* chart_ = nullptr;
@@ -78,6 +82,11 @@ class ResultsTabView : public QObject, public ResistanceProgress {
     QLabel* resultHeading_ = nullptr;        // LVysledek
     QLabel* firstInspection_ = nullptr;      // LProhl
     QLabel* accuracy_ = nullptr;             // LPresnost
+    QLabel* refinedInspection_ = nullptr;    // LRefinedInspection
+    QLabel* refinedComparison_ = nullptr;    // LRefinedPlan
+    QPushButton* refinedPlan_ = nullptr;     // BRefinedPlan
+    QTabWidget* tabs_ = nullptr;             // PageControl1
+    QWidget* page_ = nullptr;                // TabSheet2
     bool titleWritten_ = false;
 };
 

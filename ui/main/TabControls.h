@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QTableWidget>
 #include <QWidget>
 
@@ -22,6 +23,17 @@ inline void SetCellText(QTableWidget& table, int row, int column, const QString&
         table.setItem(row, column, item);
     }
     item->setText(text);
+}
+
+// A cell that holds no probability (a value outside 0 .. 1 of the later inspections' update):
+// drawn in the warning colour, with the reason as its tool tip. An empty hint leaves the cell
+// plain.
+inline void MarkCell(QTableWidget& table, int row, int column, const QString& hint) {
+    QTableWidgetItem* item = table.item(row, column);
+    if (item == nullptr) return;
+    item->setToolTip(hint);
+    item->setData(Qt::BackgroundRole, hint.isEmpty() ? QVariant() : QVariant(QColor(255, 196, 64)));
+    item->setData(Qt::ForegroundRole, hint.isEmpty() ? QVariant() : QVariant(QColor(128, 0, 0)));
 }
 
 }  // namespace ferrolyt::ui

@@ -11,6 +11,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QWindow>
 
 #include "model/Project.h"
 #include "settings/SettingsFile.h"
@@ -99,7 +100,17 @@ void RawDataWindow::OpenForQuantity(int slot, QWidget& owner) {
     epsilon_->setText(ToQString(fit_.EpsilonText()));
     session_.TakeOverIntervalCount(project.inputs.intervalCountText);
     intervalCount_->setText(ToQString(session_.IntervalCountText()));
+    KeepAbove(owner);
     ShowFrom(owner);
+}
+
+void RawDataWindow::KeepAbove(QWidget& owner) {
+    // The owner is disabled while this window is open; were this window to fall behind it, the
+    // program would look frozen. A window manager keeps a transient window above its parent.
+    QWidget* ownerWindow = owner.window();
+    ownerWindow->winId();
+    winId();
+    if (windowHandle() != nullptr) windowHandle()->setTransientParent(ownerWindow->windowHandle());
 }
 
 void RawDataWindow::closeEvent(QCloseEvent* event) {

@@ -11,8 +11,8 @@
 #include "rawdata/CharTableView.h"
 #include "rawdata/FitSession.h"
 #include "rawdata/RawDataSession.h"
-#include "ui/common/SecondaryWindow.h"
 #include "ui/common/ChartExport.h"
+#include "ui/common/SecondaryWindow.h"
 #include "ui/rawdata/FileChooser.h"
 
 class QAction;
@@ -84,6 +84,8 @@ class RawDataWindow : public SecondaryWindow {
     void ArrangeCaptions() override;
 
   private:
+    // Keeps this window above `owner` while it is open.
+    void KeepAbove(QWidget& owner);
     // ---- building (RawDataWindowControls.cpp) ----
     void BuildControls();
     QWidget* BuildToolPanel();

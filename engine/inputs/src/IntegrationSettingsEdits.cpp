@@ -63,6 +63,13 @@ void AcceptIntegrationSettingsChange(Project& project) {
     project.InvalidateInputs();
 }
 
+bool ChooseRefinedComputation(Project& project) {
+    if (project.integration.refined) return false;
+    project.integration.refined = true;
+    AcceptIntegrationSettingsChange(project);
+    return true;
+}
+
 KeyedInputResult SetIntegrationSettingByKey(Project& project, std::string_view key,
                                             std::string_view value) {
     IntegrationSettings& settings = project.integration;

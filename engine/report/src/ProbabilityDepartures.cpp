@@ -4,6 +4,7 @@
 
 #include "model/Project.h"
 #include "texts/MessageFormat.h"
+#include "texts/WindowCaptions.h"
 
 namespace ferrolyt {
 namespace {
@@ -11,6 +12,7 @@ namespace {
 // Values formed from probabilities by a few additions and divisions stray from 0..1 by a few units
 // of the last place; only a departure beyond that says something about the update itself.
 constexpr double kRoundingAllowance = 1E-12;
+constexpr int kWarningTitle = 4;
 
 constexpr ResultsTable::Event kEvents[] = {ResultsTable::kU, ResultsTable::kD, ResultsTable::kF};
 
@@ -58,7 +60,23 @@ std::string ProbabilityDepartureText(const Language& language,
 bool WarnOfProbabilityDeparture(Project& project) {
     const auto departure = FindProbabilityDeparture(project.results, project.run.computedYears);
     if (!departure) return false;
-    project.ShowWarning(ProbabilityDepartureText(project.language, *departure));
+    const std::string text = ProbabilityDepartureText(project.language, *departure);
+    RunState& run = project.run;
+    if (!run.refinedPlanOffered || project.integration.refined) {
+        project.ShowWarning(text);
+        return true;
+    }
+    // The refined computation gives probabilities in every year: offered with the warning, No
+    // by default, so that dismissing the box changes nothing.
+    DialogMessage question;
+    question.title = project.Text(kWarningTitle);
+    question.text = text + "\r\n\r\n" +
+                    Caption(CaptionWindow::Main, "DepartureRefinedPlan", project.language,
+                            CaptionPart::Message);
+    question.type = DialogType::Warning;
+    question.buttons = DialogButtons::Yes | DialogButtons::No;
+    question.defaultButton = ModalResult::No;
+    run.refinedPlanChosen = project.Port().ShowMessage(question) == ModalResult::Yes;
     return true;
 }
 

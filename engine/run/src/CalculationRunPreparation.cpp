@@ -83,6 +83,7 @@ std::optional<RunEnd> PrepareRun(RunContext& run) {
     state.spanOverHeight = SpanOverHeight(inputs);
     state.resultsHeading =
         ComposeResultsHeading(captions.loadTypeHeading, captions.loadTypeText, inputs);
+    state.refinedPlanChosen = false;
 
     project.results.Clear();
     project.inspections.StartRun();

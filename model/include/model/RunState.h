@@ -55,6 +55,13 @@ struct RunState {
 
     // How far the last run's answer is from converged; shown under the first-inspection result.
     std::optional<AccuracyCheck> accuracy;
+
+    // The person's side can switch to the refined computation and run again (the main window
+    // can; the batch tool cannot): the warning about values outside 0 .. 1 then asks whether to.
+    bool refinedPlanOffered = false;
+    // The person said yes to that question during the run: the switch and the next run follow
+    // once this run has ended. Whoever acts on it clears it.
+    bool refinedPlanChosen = false;
 };
 
 }  // namespace ferrolyt

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
@@ -191,6 +192,11 @@ TEST_F(FileCommands,
     TypeProjectText(QStringLiteral("Most č. 5"));
     Run();
     const YearResults before = ResultsOfTheRun(project);
+    const auto label = [this](const char* name) {
+        return Main().findChild<QLabel*>(QString::fromLatin1(name))->text();
+    };
+    EXPECT_TRUE(label("Label15").endsWith(QStringLiteral("( 0 / 10 / 80 )  INT=16")))
+        << label("Label15").toStdString();
 
     const fs::path file = folder / "Most č. 5.Vys";
     dialogs.answers.push_back(file);
@@ -249,6 +255,9 @@ TEST_F(FileCommands,
     EXPECT_EQ(method->currentIndex(), savedMethod);
     EXPECT_EQ(Main().findChild<QTabWidget*>()->currentWidget()->objectName(),
               QStringLiteral("TabSheet1"));
+    // The heading names the load type of the file; the years come with the next run.
+    EXPECT_EQ(label("Label15"), label("Label39") + QStringLiteral(" : ") +
+                                    Main().findChild<QComboBox*>("CBTypNamahani")->currentText());
     // The restored resistances are there to be looked at and saved again, the year results not.
     EXPECT_TRUE(Enabled("BJevU"));
     EXPECT_TRUE(Enabled("SaveProjekt"));

@@ -27,6 +27,9 @@
 #include <vector>
 
 #include "ProgramWindows.h"
+#include "engine/inputs/InputEdits.h"
+#include "engine/report/ProbabilityDepartures.h"
+#include "model/AccuracyCheck.h"
 #include "model/Project.h"
 #include "tessalib/test_hooks.h"
 #include "testing/QtPrinting.h"
@@ -40,16 +43,23 @@
 namespace ferrolyt::program {
 namespace {
 
-// Every message box is answered with its default button (Yes to the range and to the interrupt);
-// the texts are kept.
+// Every message box is answered with its default button (Yes to the range and to the interrupt),
+// or with Yes when its text holds `yesTo`; the texts are kept.
 struct RecordedAnswers {
     RecordedAnswers() { tessalib_set_message_box_hook(&Answer, this); }
     ~RecordedAnswers() { tessalib_set_message_box_hook(nullptr, nullptr); }
     static void Answer(QMessageBox* box, void* self) {
-        static_cast<RecordedAnswers*>(self)->texts.push_back(box->text());
-        if (QPushButton* button = box->defaultButton()) button->click();
+        auto& answers = *static_cast<RecordedAnswers*>(self);
+        answers.texts.push_back(box->text());
+        QAbstractButton* yes = box->button(QMessageBox::Yes);
+        if (!answers.yesTo.isEmpty() && box->text().contains(answers.yesTo) && yes != nullptr) {
+            yes->click();
+        } else if (QPushButton* button = box->defaultButton()) {
+            button->click();
+        }
     }
     std::vector<QString> texts;
+    QString yesTo;
 };
 
 QString Cell(const QTableWidget& table, int row, int column) {
@@ -323,23 +333,177 @@ TEST_F(ResultsInWindow, TheResultChartAndTablesAreSavedAndCopiedFromTheirContext
     EXPECT_EQ(csv.substr(0, 4), "Year");
 }
 
+TEST_F(ResultsInWindow, ARunBringsTheResultsTabToTheFrontUnderAHeadingOfItsYearsAndIntervals) {
+    auto& tabs = Control<QTabWidget>("PageControl1");
+    auto& heading = Control<QLabel>("Label15");
+    const QString before = heading.text();
+    EXPECT_TRUE(before.contains(QStringLiteral("( 0 / 1 / 80 )  INT=64"))) << before.toStdString();
+    for (const auto& [key, value] : {std::pair{"EdRokKon", "20"}, {"EdPocetIntervalu", "16"}}) {
+        ASSERT_EQ(SetInputByKey(project, key, value).status, KeyedInputResult::Status::Applied);
+    }
+    tabs.setCurrentIndex(0);
+
+    QTest::mouseClick(&Control<QPushButton>("BPocitej"), Qt::LeftButton);
+    ASSERT_EQ(project.run.computedYears.size(), 21u);
+    EXPECT_EQ(tabs.currentWidget()->objectName(), QStringLiteral("TabSheet2"));
+    EXPECT_EQ(heading.text(),
+              QStringLiteral("Type of strains : 3 point bending  ( 0 / 1 / 20 )  INT=16"));
+
+    // The next run comes to the front as well, in the language of the moment.
+    main.SwitchLanguage(true);
+    tabs.setCurrentIndex(2);
+    ASSERT_EQ(SetInputByKey(project, "EdRokKon", "30").status, KeyedInputResult::Status::Applied);
+    QTest::mouseClick(&Control<QPushButton>("BPocitej"), Qt::LeftButton);
+    EXPECT_EQ(tabs.currentWidget()->objectName(), QStringLiteral("TabSheet2"));
+    EXPECT_EQ(heading.text(),
+              QStringLiteral("Typ namáhání : Tříbodový ohyb  ( 0 / 1 / 30 )  INT=16"));
+}
+
+TEST_F(ResultsInWindow, TheRefinedAnswerStandsBesideTheClassicOneAndIsPlannedWithOnAsking) {
+    RunFirstStart();
+    auto& classic = Control<QLabel>("LProhl");
+    auto& refined = Control<QLabel>("LRefinedInspection");
+    auto& sentence = Control<QLabel>("LRefinedPlan");
+    auto& plan = Control<QPushButton>("BRefinedPlan");
+    EXPECT_TRUE(classic.text().endsWith(QStringLiteral("37 - 38")));
+    ASSERT_TRUE(Shown("LRefinedInspection"));
+    EXPECT_EQ(refined.text(), QStringLiteral("refined computation : 34 - 35"));
+    EXPECT_EQ(refined.font(), classic.font());
+    EXPECT_EQ(refined.palette().color(QPalette::WindowText),
+              classic.palette().color(QPalette::WindowText));
+    EXPECT_EQ(sentence.text(),
+              QStringLiteral("The refined computation puts the first inspection 3 years earlier: "
+                             "34 - 35 instead of 37 - 38. Unlike the classic computation it "
+                             "converges: more intervals no longer move its answer."));
+    EXPECT_TRUE(Shown("BRefinedPlan"));
+    EXPECT_EQ(plan.text(), QStringLiteral("Plan with the refined computation"));
+    // Nobody pressed it: the classic computation stays.
+    EXPECT_FALSE(project.integration.refined);
+
+    main.SwitchLanguage(true);
+    EXPECT_EQ(refined.text(), QStringLiteral("zpřesněný výpočet : 34 - 35"));
+    EXPECT_TRUE(sentence.text().startsWith(QStringLiteral(
+        "Zpřesněný výpočet dává první prohlídku o 3 roky dříve: 34 - 35 místo 37 - 38.")))
+        << sentence.text().toStdString();
+    EXPECT_EQ(plan.text(), QStringLiteral("Naplánovat zpřesněným výpočtem"));
+    main.SwitchLanguage(false);
+
+    bool switchShown = false;
+    QObject::connect(&main, &ui::MainWindow::refinedComputationChosen, &main,
+                     [&switchShown] { switchShown = true; });
+    QTest::mouseClick(&plan, Qt::LeftButton);
+    EXPECT_TRUE(project.integration.refined);
+    EXPECT_TRUE(switchShown);
+    ASSERT_EQ(project.run.computedYears.size(), 81u);
+    EXPECT_TRUE(classic.text().endsWith(QStringLiteral("34 - 35"))) << classic.text().toStdString();
+    ASSERT_TRUE(project.run.accuracy.has_value());
+    EXPECT_EQ(project.run.accuracy->comparison,
+              AccuracyCheck::Comparison::RefinedAgainstHalfIntervals);
+    EXPECT_FALSE(Shown("LRefinedInspection"));
+    EXPECT_FALSE(Shown("BRefinedPlan"));
+
+    // The intermediate histograms it does not form say so on their buttons.
+    const QString notFormed = QStringLiteral(
+        "The refined computation does not form this histogram: it computes from the input "
+        "histograms directly");
+    for (const char* name : {"BJevU", "BJevF", "BGN", "BGV", "BjevuUmSn", "BjevuFmSn"}) {
+        auto& button = Control<QWidget>(name);
+        EXPECT_FALSE(button.isEnabled()) << name;
+        EXPECT_EQ(button.toolTip(), notFormed) << name;
+    }
+    EXPECT_TRUE(Control<QWidget>("BitBtn2").toolTip() != notFormed);
+}
+
+TEST_F(ResultsInWindow, TheWarningOfValuesOutsideProbabilitiesOffersTheRefinedPlan) {
+    answers.yesTo = QStringLiteral("outside 0 .. 1");
+    QTest::mouseClick(&Control<QPushButton>("BPocitej"), Qt::LeftButton);
+    const auto warning = std::find_if(answers.texts.begin(), answers.texts.end(),
+                                      [](const QString& text) { return text.contains("outside"); });
+    ASSERT_NE(warning, answers.texts.end());
+    EXPECT_TRUE(warning->endsWith(QStringLiteral(
+        "Plan the inspections with the refined computation, which gives probabilities in every "
+        "year, and run again?")))
+        << warning->toStdString();
+    // Yes: the refined run followed the classic one.
+    EXPECT_TRUE(project.integration.refined);
+    EXPECT_FALSE(project.run.refinedPlanChosen);
+    EXPECT_TRUE(Control<QLabel>("LProhl").text().endsWith(QStringLiteral("34 - 35")));
+}
+
+TEST_F(ResultsInWindow, CellsThatHoldNoProbabilityAreMarkedAndTheirPointsNotDrawn) {
+    RunFirstStart();
+    auto& table = Control<QTableWidget>("StringGrid4");
+    ASSERT_EQ(main.InspectionsTab().SelectedInspection(), 2);
+    constexpr ResultsTable::Event kEvents[] = {ResultsTable::kU, ResultsTable::kD,
+                                               ResultsTable::kF};
+    int marked = 0;
+    for (int row = 1; row < table.rowCount(); ++row) {
+        const int year = Cell(table, row, 0).trimmed().toInt();
+        for (int column = 1; column <= 3; ++column) {
+            const QTableWidgetItem* item = table.item(row, column);
+            ASSERT_NE(item, nullptr);
+            const bool outside = IsMarkedResultCell(project.results, 2, kEvents[column - 1], year);
+            EXPECT_EQ(!item->toolTip().isEmpty(), outside) << year << " " << column;
+            EXPECT_EQ(item->data(Qt::BackgroundRole).isValid(), outside) << year << " " << column;
+            if (outside) ++marked;
+        }
+    }
+    EXPECT_GT(marked, 0);
+    const QTableWidgetItem* first = nullptr;
+    for (int row = 1; row < table.rowCount() && first == nullptr; ++row) {
+        for (int column = 1; column <= 3 && first == nullptr; ++column) {
+            if (!table.item(row, column)->toolTip().isEmpty()) first = table.item(row, column);
+        }
+    }
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->toolTip(), QStringLiteral("A value outside 0 .. 1: the update for the later "
+                                               "inspections gives no probability here"));
+
+    // The curves of the later inspections draw no point outside 0 .. 1.
+    auto* chart = main.findChild<QChartView*>(QStringLiteral("Chart3"));
+    for (QAbstractSeries* series : chart->chart()->series()) {
+        auto* curve = qobject_cast<QScatterSeries*>(series);
+        if (curve == nullptr) continue;
+        const QList<QPointF> points = curve->points();
+        for (int index = 0; index < points.size(); ++index) {
+            const auto configuration = curve->pointConfiguration(index);
+            const bool hidden =
+                configuration.value(QXYSeries::PointConfiguration::Visibility, true) == false;
+            if (!hidden) {
+                EXPECT_GE(points[index].y(), 0.0);
+                EXPECT_LE(points[index].y(), 1.0);
+            }
+        }
+    }
+}
+
 // With FERROLYT_PICTURES_DIR set, pictures of the result tabs and of the charts window after a
-// first-start run are left there to look at, in both languages.
+// first-start run are left there to look at, in both languages, at the main window's smallest
+// size (run it with QT_SCALE_FACTOR=2 too; the names carry the scale).
 TEST_F(ResultsInWindow, PicturesOfTheResultsAfterAFirstStartRun) {
     const QString folder = qEnvironmentVariable("FERROLYT_PICTURES_DIR");
     if (folder.isEmpty()) GTEST_SKIP() << "FERROLYT_PICTURES_DIR is not set";
     QDir().mkpath(folder);
-    main.resize(1000, 640);
+    main.resize(800, 534);
     RunFirstStart();
+    const QString scale = QStringLiteral("x%1").arg(main.devicePixelRatio());
     auto& tabs = Control<QTabWidget>("PageControl1");
     for (const bool czech : {false, true}) {
         main.SwitchLanguage(czech);
         const QString language = czech ? QStringLiteral("czech") : QStringLiteral("english");
+        // The inspection's table shows its first marked cell.
+        auto& inspection = Control<QTableWidget>("StringGrid4");
+        for (int row = inspection.rowCount() - 1; row > 0; --row) {
+            if (!inspection.item(row, 3)->toolTip().isEmpty())
+                inspection.scrollToItem(inspection.item(row, 3));
+        }
         for (int page = 1; page <= 2; ++page) {
             tabs.setCurrentIndex(page);
             QApplication::processEvents();
-            main.grab().save(
-                QStringLiteral("%1/results-%2-tab%3.png").arg(folder, language).arg(page));
+            main.grab().save(QStringLiteral("%1/results-%2-tab%3-%4.png")
+                                 .arg(folder, language)
+                                 .arg(page)
+                                 .arg(scale));
         }
         for (QWidget* window : QApplication::topLevelWidgets()) {
             auto* charts = qobject_cast<ui::ResultChartsWindow*>(window);
@@ -349,8 +513,10 @@ TEST_F(ResultsInWindow, PicturesOfTheResultsAfterAFirstStartRun) {
             for (int page = 1; page <= ui::ResultChartsWindow::kPageCount; ++page) {
                 charts->ShowPage(page);
                 QApplication::processEvents();
-                charts->grab().save(
-                    QStringLiteral("%1/charts-%2-page%3.png").arg(folder, language).arg(page));
+                charts->grab().save(QStringLiteral("%1/charts-%2-page%3-%4.png")
+                                        .arg(folder, language)
+                                        .arg(page)
+                                        .arg(scale));
             }
             charts->close();
         }

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QUrl>
+#include <QWindow>
 
 #include "RawDataWindowFixture.h"
 #include "model/CacheMarks.h"
@@ -231,8 +232,12 @@ TEST(RawDataWindow, ClosingHandsTheHistogramToTheQuantityAndKeepsItsSettings) {
     f.project.inputs.intervalCountText = "24";
     f.project.inputs.epsilonText = "1E-6";
     QWidget owner;
+    owner.show();
     f.window.OpenForQuantity(kMezKluSlot, owner);
     EXPECT_FALSE(owner.isEnabled());
+    // Above the disabled owner, which it must never fall behind.
+    ASSERT_NE(f.window.windowHandle(), nullptr);
+    EXPECT_EQ(f.window.windowHandle()->transientParent(), owner.windowHandle());
     EXPECT_EQ(f.Find<QLineEdit>("EdPocetIntervalu")->text(), "24");
     EXPECT_EQ(f.Find<QLineEdit>("EdEps")->text(), "1E-6");
     ASSERT_TRUE(f.window.OpenDataFile(f.Sample("yield.txt", LognormalSample(2000))));

@@ -39,7 +39,10 @@ std::string ProbabilityDepartureText(const Language& language,
                                      const ProbabilityDeparture& departure);
 
 // After the later inspections: shows the warning once through the project's user port when the
-// run's years hold such a value. True when it warned.
+// run's years hold such a value. True when it warned. Where the person's side offers the refined
+// plan (project.run.refinedPlanOffered) and the run was classic, the warning asks too whether to
+// plan with the refined computation (Yes, No; No by default) and leaves the answer in
+// project.run.refinedPlanChosen.
 bool WarnOfProbabilityDeparture(Project& project);
 
 }  // namespace ferrolyt
