@@ -62,14 +62,32 @@ InspectionChartSeries::InspectionChartSeries(QChart& chart, const Names& names,
     logAxis_->setObjectName(probabilityAxis.objectName() + QStringLiteral("Log"));
     logAxis_->setBase(10.0);
     logAxis_->setLabelFormat(QStringLiteral("%.0E"));
-    logAxis_->setMinorTickCount(-1);
+    logAxis_->setMinorTickCount(0);
     logAxis_->setVisible(false);
     chart.addAxis(logAxis_, Qt::AlignLeft);
+}
+
+// A logarithmic axis draws no series that holds a value not above zero; such a value is drawn
+// far below the axis instead, where it looks like the zero it is on the linear one.
+constexpr double kBelowLogarithmicAxis = 1e-300;
+
+double InspectionChartSeries::Drawable(double value) const {
+    return logarithmic_ && !(value > 0.0) ? kBelowLogarithmicAxis : value;
 }
 
 void InspectionChartSeries::SetLogarithmic(bool logarithmic) {
     if (logarithmic == logarithmic_) return;
     logarithmic_ = logarithmic;
+    if (logarithmic_) {
+        std::vector<QXYSeries*> all{designProbability_, failure_};
+        all.insert(all.end(), curves_.begin(), curves_.end());
+        for (QXYSeries* series : all) {
+            for (qsizetype index = 0; index < series->count(); ++index) {
+                const QPointF point = series->at(index);
+                if (!(point.y() > 0.0)) series->replace(index, point.x(), Drawable(point.y()));
+            }
+        }
+    }
     AttachProbabilityAxis();
     FitProbabilityAxis();
 }
@@ -102,8 +120,8 @@ void InspectionChartSeries::Clear() {
 }
 
 void InspectionChartSeries::AddYear(int year, double designProbability, double failure) {
-    designProbability_->append(year, designProbability);
-    failure_->append(year, failure);
+    designProbability_->append(year, Drawable(designProbability));
+    failure_->append(year, Drawable(failure));
 }
 
 void InspectionChartSeries::ShowCurves(const InspectionPlan& plan) {
@@ -116,7 +134,7 @@ void InspectionChartSeries::ShowCurves(const InspectionPlan& plan) {
         const std::vector<InspectionChartPoint>& points = plan.Curve(inspection);
         for (std::size_t index = 0; index < points.size(); ++index) {
             const InspectionChartPoint& point = points[index];
-            curve.append(point.year, point.shown ? point.value : 0.0);
+            curve.append(point.year, Drawable(point.shown ? point.value : 0.0));
             if (!point.shown) {
                 curve.setPointConfiguration(
                     static_cast<int>(index),
@@ -130,7 +148,7 @@ void InspectionChartSeries::ShowCurves(const InspectionPlan& plan) {
 void InspectionChartSeries::RedrawDesignProbabilityLine(const DesignProbabilityLine& line) {
     designProbability_->clear();
     for (const DesignProbabilityPoint& point : line.points) {
-        designProbability_->append(point.year, point.probability);
+        designProbability_->append(point.year, Drawable(point.probability));
     }
 }
 

@@ -57,6 +57,7 @@ class InspectionChartSeries {
 
   private:
     void AttachProbabilityAxis();
+    double Drawable(double value) const;
 
     QChart& chart_;
     QValueAxis& probabilityAxis_;
