@@ -129,6 +129,9 @@ void ProgramWindows::ConnectWindows() {
                      [this] { listing_->OpenFrom(*main_); });
     QObject::connect(main, &ui::MainWindow::integrationSettingsRequested, integration_.get(),
                      [this] { integration_->ShowFrom(*main_); });
+    // The switch of the results tab to the refined computation: the settings window shows it.
+    QObject::connect(main, &ui::MainWindow::refinedComputationChosen, integration_.get(),
+                     [this] { integration_->ShowSettingsInForce(); });
     QObject::connect(main, &ui::MainWindow::resultChartsRequested, resultCharts_.get(),
                      [this](int page) {
                          resultCharts_->ShowPage(page);

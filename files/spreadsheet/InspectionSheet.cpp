@@ -45,20 +45,23 @@ int ShownLength(const std::string& text) {
 
 class SheetBuilder {
   public:
-    explicit SheetBuilder(TextSheet& sheet) : sheet_(sheet) {}
+    explicit SheetBuilder(Worksheet& sheet) : sheet_(sheet) {}
     void Put(int row, int column, std::string text) {
-        sheet_.cells.push_back({row, column, std::move(text)});
+        sheet_.cells.push_back(TextCell(row, column, std::move(text)));
     }
     // Table columns are made wide enough for their texts, so that no probability is cut off by
     // its neighbour; the heading rows may run on over empty cells as they are.
     void PutTableCell(int row, int column, std::string text) {
-        double& width = sheet_.columnWidths[column];
-        width = std::max(width, static_cast<double>(ShownLength(text) + 1));
-        Put(row, column, std::move(text));
+        PutTableCell(TextCell(row, column, std::move(text)));
+    }
+    void PutTableCell(SheetCell cell) {
+        double& width = sheet_.columnWidths[cell.column];
+        width = std::max(width, static_cast<double>(ShownLength(cell.text) + 1));
+        sheet_.cells.push_back(std::move(cell));
     }
 
   private:
-    TextSheet& sheet_;
+    Worksheet& sheet_;
 };
 
 void PutHeading(SheetBuilder& sheet, const Project& project, const InspectionYears& years,
@@ -95,20 +98,22 @@ void PutInspectionTable(SheetBuilder& sheet, const Project& project, const Inspe
     int row = kHeadingRow;
     ForEachRunYear(years, [&](int year) {
         ++row;
-        sheet.PutTableCell(row, yearColumn, std::to_string(year));
+        sheet.PutTableCell(IntegerCell(row, yearColumn, year));
         int column = yearColumn;
         for (const Event event : {Event::kU, Event::kD, Event::kF}) {
             const double p = Probability(project.results, block, event, year);
-            sheet.PutTableCell(row, ++column, tessalib::TiskPrv(static_cast<long double>(p)));
+            sheet.PutTableCell(NumberCell(row, ++column,
+                                          tessalib::TiskPrv(static_cast<long double>(p)), p,
+                                          kEighteenDigitFormat));
         }
     });
 }
 
 }  // namespace
 
-TextSheet ComposeInspectionSheet(const Project& project, const InspectionYears& years,
+Worksheet ComposeInspectionSheet(const Project& project, const InspectionYears& years,
                                  std::string_view loadTypeText) {
-    TextSheet sheet;
+    Worksheet sheet;
     sheet.name = kInspectionSheetName;
     SheetBuilder builder(sheet);
     PutHeading(builder, project, years, loadTypeText);

@@ -22,11 +22,11 @@ constexpr std::string_view kNoApplicationEnglish = "Link to Microsoft Excel is n
 SpreadsheetExportEnd ExportToSpreadsheet(Project& project, const std::filesystem::path& path,
                                          const InspectionYears& years,
                                          std::string_view loadTypeText, DocumentOpener& opener) {
-    std::vector<TextSheet> sheets{ComposeInspectionSheet(project, years, loadTypeText)};
+    std::vector<Worksheet> sheets{ComposeInspectionSheet(project, years, loadTypeText)};
     if (project.run.accuracy) {
         sheets.push_back(ComposeAccuracySheet(*project.run.accuracy, project.language));
     }
-    if (!WriteTextWorkbook(path, sheets)) {
+    if (!WriteWorkbook(path, sheets)) {
         project.ShowError(FormatMessage(project.Text(kWriteError), {path.filename().string()}));
         return SpreadsheetExportEnd::NotWritten;
     }

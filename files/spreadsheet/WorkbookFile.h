@@ -4,7 +4,7 @@
 #include <span>
 
 #include "model/AtomicFile.h"
-#include "spreadsheet/TextSheet.h"
+#include "spreadsheet/Worksheet.h"
 
 namespace ferrolyt {
 
@@ -12,9 +12,8 @@ namespace ferrolyt {
 // workbook is built in a temporary file beside the target, flushed to the disc and only then
 // renamed over it, so a failure leaves an existing file as it was. An existing file keeps its
 // permissions; when `path` is a symbolic link, the file it points to is replaced.
-FileWriteResult WriteTextWorkbook(const std::filesystem::path& path, const TextSheet& sheet);
+FileWriteResult WriteWorkbook(const std::filesystem::path& path, const Worksheet& sheet);
 // The same with every sheet of `sheets`, in their order.
-FileWriteResult WriteTextWorkbook(const std::filesystem::path& path,
-                                  std::span<const TextSheet> sheets);
+FileWriteResult WriteWorkbook(const std::filesystem::path& path, std::span<const Worksheet> sheets);
 
 }  // namespace ferrolyt

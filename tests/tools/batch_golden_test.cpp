@@ -79,13 +79,14 @@ std::string WithoutFolder(std::string text, const std::string& folder) {
 
 const std::string kReadCells = FERROLYT_READ_CELLS_SCRIPT;
 
-// The dump of the inspection sheet: the list of sheets may grow, the first sheet may not change.
+// The dump of the inspection sheet: the sheets after it may come and go, the first one may not
+// change.
 std::string InspectionSheetOnly(const std::string& dump) {
     std::string kept;
     bool firstSheet = true;
     for (const std::string& line : Lines(dump)) {
         if (line.starts_with("sheet\t")) {
-            if (!firstSheet) continue;
+            if (!firstSheet) break;
             firstSheet = false;
         }
         kept += line + "\n";

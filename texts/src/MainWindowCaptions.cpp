@@ -251,6 +251,18 @@ constexpr CaptionEntry kMainWindow[] = {
     {"OutsideProbabilities", Message, 0, 0,
      "Hodnota mimo rozsah 0 .. 1: přepočet pro další prohlídky zde nedává pravděpodobnost",
      "A value outside 0 .. 1: the update for the later inspections gives no probability here"},
+
+    // ---- names for a screen reader of the fields that share the label of their row ----
+    {"YearStartName", Message, 0, 0, "Počet roků: začátek", "Number of years: start"},
+    {"YearStepName", Message, 0, 0, "Počet roků: krok", "Number of years: step"},
+    {"YearEndName", Message, 0, 0, "Počet roků: konec", "Number of years: end"},
+    // The buttons the window shows when it is too narrow for its tool buttons or its tabs.
+    {"MoreToolsName", Message, 0, 0, "Další nástroje", "More tools"},
+    {"TabsLeftName", Message, 0, 0, "Posunout karty vlevo", "Scroll the tabs left"},
+    {"TabsRightName", Message, 0, 0, "Posunout karty vpravo", "Scroll the tabs right"},
+
+    // ---- the results tab: the scale of the chart's probability axis ----
+    {"LogOsa", Text, 0, 0, "Logaritmická osa pravděpodobnosti", "Logarithmic probability axis"},
 };
 
 }  // namespace

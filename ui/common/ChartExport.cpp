@@ -7,12 +7,31 @@
 #include <QPainter>
 #include <QSvgGenerator>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 #include <string_view>
 
 namespace ferrolyt::ui {
 namespace {
 
 constexpr int kJpegQuality = 80;
+
+// The chart drawn as on screen at a pixel density that makes it at least kReportImageWidth pixels
+// wide: the layout, fonts and lines keep their proportions, only finer.
+QImage ReportImage(QWidget& chart) {
+    const QSize size = chart.size().expandedTo(QSize(1, 1));
+    const qreal ratio = std::max<qreal>(static_cast<qreal>(kReportImageWidth) / size.width(),
+                                        chart.devicePixelRatioF());
+    QImage image(QSize(static_cast<int>(std::ceil(size.width() * ratio)),
+                       static_cast<int>(std::ceil(size.height() * ratio))),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(chart.palette().color(chart.backgroundRole()));
+    QPainter painter(&image);
+    chart.render(&painter);
+    painter.end();
+    return image;
+}
 
 }  // namespace
 
@@ -45,7 +64,7 @@ QByteArray EncodeChartImage(QWidget& chart, ChartImageFormat format) {
         painter.end();
         return bytes;
     }
-    const QImage image = chart.grab().toImage();
+    const QImage image = ReportImage(chart);
     if (format == ChartImageFormat::Jpeg) {
         image.convertToFormat(QImage::Format_RGB32).save(&buffer, "JPG", kJpegQuality);
     } else {
@@ -55,7 +74,7 @@ QByteArray EncodeChartImage(QWidget& chart, ChartImageFormat format) {
 }
 
 void CopyChartToClipboard(QWidget& chart) {
-    QApplication::clipboard()->setPixmap(chart.grab());
+    QApplication::clipboard()->setImage(ReportImage(chart));
 }
 
 FileWriteResult SaveChartImage(QWidget& chart, ChartImageFormat format,

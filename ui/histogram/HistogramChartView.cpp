@@ -41,6 +41,17 @@ QString TitleHtml(const QStringList& lines) {
            escaped.join(QStringLiteral("<br>")) + QStringLiteral("</span>");
 }
 
+// Labels that tell the ticks apart in as few characters as can: fixed decimals where the step
+// between ticks is not too small, scientific notation for small values ("2.5E-04").
+QString ProbabilityLabelFormat(double lowest, double highest, int ticks) {
+    const double step = ticks > 1 ? (highest - lowest) / (ticks - 1) : highest - lowest;
+    const double magnitude = std::max(std::abs(lowest), std::abs(highest));
+    if (magnitude > 0.0 && magnitude < 0.01) return QStringLiteral("%.1E");
+    if (!(step > 0.0)) return QStringLiteral("%.3g");
+    const int decimals = std::clamp(static_cast<int>(std::ceil(-std::log10(step) - 1e-9)), 0, 4);
+    return QStringLiteral("%.%1f").arg(decimals);
+}
+
 }  // namespace
 
 // The chart is handed to the view as it is made: a view made without one makes a chart of its
@@ -73,7 +84,8 @@ HistogramChartView::HistogramChartView(QWidget* parent)
     bottomAxis_->setTruncateLabels(false);
     chart_->addAxis(bottomAxis_, Qt::AlignBottom);
     series_->attachAxis(bottomAxis_);
-    leftAxis_->setLabelFormat(QStringLiteral("%.3g"));
+    // Every label whole: a label cut to fit reads "0..." and says nothing.
+    leftAxis_->setTruncateLabels(false);
     chart_->addAxis(leftAxis_, Qt::AlignLeft);
     series_->attachAxis(leftAxis_);
 
@@ -107,6 +119,9 @@ void HistogramChartView::Draw(const QString& titleLine1, const QString& titleLin
     }
     if (highest <= lowest) highest = lowest + 1.0;
     leftAxis_->setRange(lowest, highest + 0.05 * (highest - lowest));
+    leftAxis_->applyNiceNumbers();
+    leftAxis_->setLabelFormat(
+        ProbabilityLabelFormat(leftAxis_->min(), leftAxis_->max(), leftAxis_->tickCount()));
 
     labelled_.clear();
     LabelBottomAxis();

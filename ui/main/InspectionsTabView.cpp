@@ -1,6 +1,7 @@
 #include "ui/main/InspectionsTabView.h"
 
 #include <QLabel>
+#include <QScrollBar>
 #include <QTableWidget>
 
 #include "engine/report/ProbabilityDepartures.h"
@@ -27,6 +28,15 @@ void FitTable(QTableWidget& table) {
         }
     }
     table.resizeColumnsToContents();
+    // The short list of the inspections is shown whole, its brackets never behind a scroll bar;
+    // the long tables beside it scroll.
+    if (table.objectName() == QLatin1String("StringGrid5")) {
+        int width = 2 * table.frameWidth() + table.verticalScrollBar()->sizeHint().width();
+        for (int column = 0; column < table.columnCount(); ++column) {
+            width += table.columnWidth(column);
+        }
+        table.setMinimumWidth(width);
+    }
 }
 
 void SetRow(QTableWidget& table, int row, const ResultTableRow& cells) {

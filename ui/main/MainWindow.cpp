@@ -24,6 +24,7 @@
 #include "settings/SettingsFile.h"
 #include "tessalib/tessalib.hpp"
 #include "texts/WindowCaptions.h"
+#include "ui/common/AccessibleLists.h"
 #include "ui/common/WindowPlacement.h"
 #include "ui/main/InputFieldKeeper.h"
 #include "ui/main/InspectionsTabView.h"
@@ -47,6 +48,7 @@ void Enable(QWidget* control, bool enabled) {
 MainWindow::MainWindow(WindowContext& context, QWidget* parent)
     : QMainWindow(parent), context_(context), menu_(std::make_unique<MainMenuActions>()) {
     setObjectName("Form1");
+    NameListsForScreenReaders();
     BuildMenu();
     BuildToolPanel();
     BuildCentralArea();
@@ -159,6 +161,7 @@ void MainWindow::ShowInput(std::string_view control) {
     if (control == "CBTypNamahani") {
         if (auto* label = Control<QLabel>("Label12")) {
             label->setText(ToQString(project.language.loadLabelCaption));
+            NameQuantityRow(kQuantityControls[2]);
         }
         RebuildResultsHeading();
     }

@@ -20,6 +20,10 @@ class QLineEdit;
 class QTimer;
 class QWidget;
 
+namespace ferrolyt {
+struct QuantityControls;
+}
+
 namespace ferrolyt::ui {
 
 class InputFieldKeeper;
@@ -125,6 +129,9 @@ class MainWindow : public QMainWindow, public ProjectObserver {
     // ---- captions (MainWindowLanguage.cpp) ----
     void ApplyCaptions();
     void ArrangeCaptions();
+    // The names a screen reader gives the controls, in the language of the moment.
+    void NameControls();
+    void NameQuantityRow(const QuantityControls& row);
     void RebuildResultsHeading();
 
     // ---- menus (MainWindowCommands.cpp) ----

@@ -2,7 +2,9 @@
 // what is set here is only the structure: names, kinds, item counts, sizes that suit the numbers.
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGraphicsLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -14,6 +16,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
@@ -104,6 +107,19 @@ QTableWidget* FixedGrid(const char* name, int columns, int rows) {
                          2 * grid->frameWidth());
     grid->setFixedWidth(grid->columnWidth(0) * columns + 2 * grid->frameWidth());
     return grid;
+}
+
+// A tab's page in a frame that scrolls it when the window is smaller than the page needs (a small
+// screen, a large scale): nothing is cut off or drawn over. The frame takes the page's name (the
+// tab is that name), the page itself its name with "Content" after it.
+QWidget* Scrolled(QWidget* page) {
+    auto* frame = new QScrollArea;
+    frame->setObjectName(page->objectName());
+    page->setObjectName(page->objectName() + QStringLiteral("Content"));
+    frame->setFrameShape(QFrame::NoFrame);
+    frame->setWidgetResizable(true);
+    frame->setWidget(page);
+    return frame;
 }
 
 QAction* Item(QMenu* menu, const char* name, const QKeySequence& shortcut = {}) {
@@ -293,7 +309,9 @@ QWidget* MainWindow::BuildInputTab() {
 
 QWidget* MainWindow::BuildResultsTab() {
     auto* page = Named<QWidget>("TabSheet2");
-    auto* layout = new QVBoxLayout(page);
+    // The graph buttons above the chart on the left, the result beside both on the right: each
+    // column has the tab's whole height at the default size.
+    auto* layout = new QVBoxLayout;
 
     // The headings and the graph buttons of the intermediate histograms.
     auto* histograms = Named<QGroupBox>("GroupBox1");
@@ -302,6 +320,8 @@ QWidget* MainWindow::BuildResultsTab() {
     auto* heading = Named<QLabel>("Label15");
     method->setAlignment(Qt::AlignHCenter);
     heading->setAlignment(Qt::AlignHCenter);
+    histogramLayout->addWidget(method, 0, 0, 1, 4);
+    histogramLayout->addWidget(heading, 1, 0, 1, 4);
     struct Graph {
         const char* label;
         const char* button;
@@ -310,35 +330,34 @@ QWidget* MainWindow::BuildResultsTab() {
                                  {"Label20", "BGV"},        {"Label25", "BJevU"},
                                  {"Label26", "BJevF"},      {"Label27", "BjevuUmSn"},
                                  {"Label28", "BjevuFmSn"}};
-    // Four to a row, their captions wrapped: the group leaves the height of the tab to the chart
-    // and to the answer of the run.
-    constexpr int kGraphsPerRow = 4;
     int index = 0;
     for (const Graph& graph : kGraphs) {
         auto* button = GraphButton(graph.button);
-        const int row = 1 + index / kGraphsPerRow;
-        const int column = (index % kGraphsPerRow) * 2;
+        const int row = 2 + index / 2;
+        const int column = (index % 2) * 2;
         histogramLayout->addWidget(button, row, column);
         auto* label = BuddyLabel(graph.label, button);
         label->setWordWrap(true);
         histogramLayout->addWidget(label, row, column + 1);
         ++index;
     }
-    // The two headings side by side, each centred over its half.
-    histogramLayout->addWidget(method, 0, 0, 1, kGraphsPerRow);
-    histogramLayout->addWidget(heading, 0, kGraphsPerRow, 1, kGraphsPerRow);
-    for (int column = 1; column < 2 * kGraphsPerRow; column += 2) {
-        histogramLayout->setColumnStretch(column, 1);
-    }
-    layout->addWidget(histograms);
-
-    auto* lower = new QHBoxLayout;
-    auto* chartSide = new QVBoxLayout;
+    // The switch of the chart's scale in the free place beside the last graph button, right above
+    // the chart; it is shown and hidden with the chart.
     auto* chartTools = Named<QWidget>("Panel3");
     auto* toolsLayout = new QHBoxLayout(chartTools);
     toolsLayout->setContentsMargins(0, 0, 0, 0);
     toolsLayout->addStretch();
-    chartSide->addWidget(chartTools);
+    toolsLayout->addWidget(Named<QCheckBox>("LogOsa"));
+    histogramLayout->addWidget(chartTools, 2 + index / 2, 2, 1, 2);
+    histogramLayout->setColumnStretch(1, 1);
+    histogramLayout->setColumnStretch(3, 1);
+    // Close rows, so that the chart below keeps the height its axes need at the default size.
+    histogramLayout->setVerticalSpacing(1);
+    histogramLayout->setContentsMargins(6, 2, 6, 2);
+    layout->addWidget(histograms);
+
+    auto* lower = new QHBoxLayout;
+    auto* chartSide = new QVBoxLayout;
     auto* chart = new ResultChartView(new QChart);
     chart->setObjectName(QStringLiteral("Chart3"));
     chart->chart()->setObjectName(QStringLiteral("Chart3"));
@@ -346,7 +365,12 @@ QWidget* MainWindow::BuildResultsTab() {
     chart->setContextMenuPolicy(Qt::ActionsContextMenu);
     chart->setFocusPolicy(Qt::StrongFocus);
     chart->chart()->legend()->hide();
-    chart->setMinimumHeight(160);
+    // Narrow margins and a height that is low enough for the default size and high enough that no
+    // axis label or title is shortened.
+    chart->chart()->setMargins(QMargins(4, 2, 4, 2));
+    chart->chart()->layout()->setContentsMargins(0, 0, 0, 0);
+    chart->chart()->setBackgroundRoundness(0);
+    chart->setMinimumHeight(210);
     chartSide->addWidget(chart, 1);
     lower->addLayout(chartSide, 1);
 
@@ -366,6 +390,13 @@ QWidget* MainWindow::BuildResultsTab() {
     refined->setAlignment(Qt::AlignHCenter);
     refined->hide();
     summaryLayout->addWidget(refined);
+    // How far the first-inspection result is from converged, under it.
+    auto* accuracy = Named<QLabel>("LPresnost");
+    accuracy->setWordWrap(true);
+    accuracy->setAlignment(Qt::AlignHCenter);
+    accuracy->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    accuracy->hide();
+    summaryLayout->addWidget(accuracy);
     summaryLayout->addWidget(FixedGrid("StringGrid1", 2, 3));
     auto* gauge = Named<QProgressBar>("Gauge1");
     gauge->hide();
@@ -380,12 +411,10 @@ QWidget* MainWindow::BuildResultsTab() {
     yearLayout->addWidget(FixedGrid("StringGrid2", 2, 3));
     summaryLayout->addWidget(year);
     summaryLayout->addStretch();
-    lower->addWidget(summary);
     layout->addLayout(lower, 1);
 
-    // Under the chart and the result, as wide as the tab, so that they read whole: the sentence
-    // that compares the refined answer with the classic one beside the switch to plan with it,
-    // and how far the result is from converged.
+    // Under the chart, as wide as its column, so that it reads whole: the sentence that compares
+    // the refined answer with the classic one beside the switch to plan with it.
     auto* offer = new QHBoxLayout;
     auto* comparison = Named<QLabel>("LRefinedPlan");
     comparison->setWordWrap(true);
@@ -397,11 +426,9 @@ QWidget* MainWindow::BuildResultsTab() {
     refinedPlan->hide();
     offer->addWidget(refinedPlan, 0, Qt::AlignVCenter);
     layout->addLayout(offer);
-    auto* accuracy = Named<QLabel>("LPresnost");
-    accuracy->setWordWrap(true);
-    accuracy->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    accuracy->hide();
-    layout->addWidget(accuracy);
+    auto* columns = new QHBoxLayout(page);
+    columns->addLayout(layout, 1);
+    columns->addWidget(summary);
     return page;
 }
 
@@ -471,9 +498,9 @@ void MainWindow::BuildCentralArea() {
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* tabs = Named<QTabWidget>("PageControl1");
-    tabs->addTab(BuildInputTab(), QString());
-    tabs->addTab(BuildResultsTab(), QString());
-    tabs->addTab(BuildInspectionsTab(), QString());
+    tabs->addTab(Scrolled(BuildInputTab()), QString());
+    tabs->addTab(Scrolled(BuildResultsTab()), QString());
+    tabs->addTab(Scrolled(BuildInspectionsTab()), QString());
     layout->addWidget(tabs, 1);
     layout->addWidget(BuildBottomRow());
     setCentralWidget(central);

@@ -1,5 +1,5 @@
 // The captions of the main window in the language of the moment, and what follows new texts:
-// copied items, the load label, the heading of the results, accessible names.
+// copied items, the load label, the heading of the results, the names for a screen reader.
 #include <QAbstractAxis>
 #include <QAbstractButton>
 #include <QAction>
@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QToolButton>
 #include <QValueAxis>
 
@@ -15,6 +16,7 @@
 #include "model/Project.h"
 #include "model/QuantityControls.h"
 #include "tessalib/tessalib.hpp"
+#include "texts/WindowCaptions.h"
 #include "ui/common/CaptionApplier.h"
 #include "ui/main/InspectionsTabView.h"
 #include "ui/main/MainMenuActions.h"
@@ -84,7 +86,13 @@ void MainWindow::ApplyCaptions() {
         if (entry.control == "Label12") return true;
         if (entry.control == "Chart3") {
             if (auto* view = Control<QChartView>("Chart3")) {
-                ChartAxis(*view, entry.index)->setTitleText(text);
+                // The linear and the logarithmic probability axis share their title.
+                ChartAxis(*view, entry.index);
+                const Qt::Orientation orientation =
+                    entry.index == 0 ? Qt::Vertical : Qt::Horizontal;
+                for (QAbstractAxis* axis : view->chart()->axes(orientation)) {
+                    axis->setTitleText(text);
+                }
             }
             return true;
         }
@@ -127,6 +135,10 @@ void MainWindow::ArrangeCaptions() {
     }
     RebuildResultsHeading();
 
+    NameControls();
+}
+
+void MainWindow::NameControls() {
     // A button that shows a picture only is named by its hint, or by the label that names it.
     for (auto* button : findChildren<QToolButton*>()) button->setAccessibleName(button->toolTip());
     for (auto* label : findChildren<QLabel*>()) {
@@ -134,14 +146,56 @@ void MainWindow::ArrangeCaptions() {
             button->setAccessibleName(label->text());
         }
     }
-    // The graph button of a quantity: its hint and the row it belongs to.
-    for (auto* label : findChildren<QLabel*>()) {
-        for (const QuantityControls& row : kQuantityControls) {
-            auto* button = Control<QToolButton>(row.graphButton);
-            if (button != nullptr && label->buddy() == Control<QWidget>(row.sourceCombo)) {
-                button->setAccessibleName(button->toolTip() + QStringLiteral(": ") + label->text());
-            }
+    const Language& language = context_.project.language;
+    // The fields that share the label of their row, and the toolkit's own buttons of a window
+    // too narrow for its tool buttons or its tabs.
+    const std::pair<const char*, const char*> kOwnNames[] = {
+        {"EdRokT", "YearStartName"},          {"EdRokKrok", "YearStepName"},
+        {"EdRokKon", "YearEndName"},          {"qt_toolbar_ext_button", "MoreToolsName"},
+        {"ScrollLeftButton", "TabsLeftName"}, {"ScrollRightButton", "TabsRightName"}};
+    for (const auto& [control, name] : kOwnNames) {
+        const QString text =
+            ToQString(Caption(CaptionWindow::Main, name, language, CaptionPart::Message));
+        for (auto* widget : findChildren<QWidget*>(QString::fromLatin1(control))) {
+            widget->setAccessibleName(text);
         }
+    }
+    // The year list is named by its hint, its typing field as well.
+    if (auto* year = Control<QComboBox>("CBVyber")) {
+        year->setAccessibleName(year->toolTip());
+        if (year->lineEdit() != nullptr) year->lineEdit()->setAccessibleName(year->toolTip());
+    }
+    for (const QuantityControls& row : kQuantityControls) NameQuantityRow(row);
+}
+
+void MainWindow::NameQuantityRow(const QuantityControls& row) {
+    // Every control of a quantity's row by the row and the heading of its column, the row's
+    // label without its unit: "Yield stress of material Fy: Mi".
+    const auto* rowLabel = [this, &row]() -> QLabel* {
+        for (auto* label : findChildren<QLabel*>()) {
+            if (label->buddy() == Control<QWidget>(row.sourceCombo)) return label;
+        }
+        return nullptr;
+    }();
+    if (rowLabel == nullptr) return;
+    static const QRegularExpression kUnit(QStringLiteral("\\s*\\[[^\\]]*\\]\\s*$"));
+    const QString rowName = rowLabel->text().simplified().remove(kUnit);
+    const std::pair<std::string_view, const char*> kColumns[] = {
+        {row.sourceCombo, "Label10"},
+        {row.typeCombo, "Label9"},
+        {row.meanEdit, "Label8"},
+        {row.deviationEdit, "Label7"},
+        {row.intervalCountEdit, "Label37"}};
+    for (const auto& [control, heading] : kColumns) {
+        auto* widget = Control<QWidget>(control);
+        auto* column = Control<QLabel>(heading);
+        if (widget != nullptr && column != nullptr) {
+            widget->setAccessibleName(rowName + QStringLiteral(": ") + column->text().simplified());
+        }
+    }
+    // The graph button: its hint and the row it belongs to.
+    if (auto* button = Control<QToolButton>(row.graphButton)) {
+        button->setAccessibleName(button->toolTip() + QStringLiteral(": ") + rowName);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/main/ResultsTabView.h"
 
 #include <QChart>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -52,12 +53,27 @@ ResultsTabView::ResultsTabView(QWidget& window, Project& project)
     probabilityAxis_->setObjectName(QStringLiteral("Chart3.LeftAxis"));
     chart.addAxis(yearAxis_, Qt::AlignBottom);
     chart.addAxis(probabilityAxis_, Qt::AlignLeft);
+    // Titles a point smaller than the chart's own: the chart shares the tab with the graph
+    // buttons and the result, and a title longer than its axis would be shortened.
+    for (QAbstractAxis* axis :
+         {static_cast<QAbstractAxis*>(yearAxis_), static_cast<QAbstractAxis*>(probabilityAxis_)}) {
+        QFont font = axis->titleFont();
+        font.setPointSizeF(std::max(6.0, font.pointSizeF() - 1.0));
+        axis->setTitleFont(font);
+    }
+    QFont titleFont = chart.titleFont();
+    titleFont.setPointSizeF(std::max(6.0, titleFont.pointSizeF() - 1.0));
+    chart.setTitleFont(titleFont);
 
     inspectionSeries_ = std::make_unique<InspectionChartSeries>(
         chart, InspectionChartSeries::Names{"Series11", QStringLiteral("F"), 1}, *yearAxis_,
         *probabilityAxis_);
     chart.legend()->hide();
     FitAxes();
+    if (auto* logarithmic = NamedControl<QCheckBox>(window, "LogOsa")) {
+        connect(logarithmic, &QCheckBox::toggled, this,
+                [this](bool on) { inspectionSeries_->SetLogarithmic(on); });
+    }
 
     // The year selector acts on a chosen item or on Enter, not on every key typed into it.
     // Enter is taken here before the combo sees it, so that a typed year is looked at once.
@@ -178,7 +194,8 @@ void ResultsTabView::SelectYear(const QString& text) {
 
 void ResultsTabView::WriteTitle() {
     const ResultChartTitles titles = ComposeResultChartTitles(project_);
-    chart_->SetTitleLines({ToQString(titles.mainChart[0]), ToQString(titles.mainChart[1])});
+    // The second line whole, with the section and its closing bracket, as the charts window has it.
+    chart_->SetTitleLines({ToQString(titles.mainChart[0]), ToQString(titles.inspectionChart[1])});
 }
 
 void ResultsTabView::FitAxes() {

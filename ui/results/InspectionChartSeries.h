@@ -8,6 +8,7 @@
 
 class QChart;
 class QLineSeries;
+class QLogValueAxis;
 class QScatterSeries;
 class QValueAxis;
 
@@ -42,15 +43,26 @@ class InspectionChartSeries {
     // keeps its place on the year axis but is not drawn.
     void ShowCurves(const InspectionPlan& plan);
     void RedrawDesignProbabilityLine(const DesignProbabilityLine& line);
-    // The probability axis runs a little beyond Pd, so that the crossings can be read; what
-    // rises beyond is cut off at the top.
+    // The probability axis covers Pd, and p(F) and the curves of the later inspections each up to
+    // the year after it crosses Pd, with a little room above; what rises beyond leaves at the
+    // top. Small probabilities are labelled in scientific notation.
     void FitProbabilityAxis();
+    // Draws the probabilities on a logarithmic axis (powers of ten) instead of the linear one;
+    // what is not above zero is not drawn there.
+    void SetLogarithmic(bool logarithmic);
+    bool Logarithmic() const { return logarithmic_; }
 
     QLineSeries& DesignProbabilitySeries() const { return *designProbability_; }
     QLineSeries& FailureSeries() const { return *failure_; }
 
   private:
+    void AttachProbabilityAxis();
+    double Drawable(double value) const;
+
+    QChart& chart_;
     QValueAxis& probabilityAxis_;
+    QLogValueAxis* logAxis_ = nullptr;
+    bool logarithmic_ = false;
     QLineSeries* designProbability_ = nullptr;
     QLineSeries* failure_ = nullptr;
     std::array<QScatterSeries*, 9> curves_{};  // inspections 2..10

@@ -2,6 +2,7 @@
 
 #include <QChart>
 #include <QFontMetrics>
+#include <QGraphicsLayout>
 
 namespace ferrolyt::ui {
 namespace {
@@ -44,7 +45,17 @@ void ResultChartView::resizeEvent(QResizeEvent* event) {
 
 void ResultChartView::LayOutTitle() {
     const QFontMetrics metrics(chart()->titleFont());
-    const int width = std::max(100, viewport()->width() - 40);
+    // The width the chart leaves its title: its own margins and those of its layout off, and the
+    // margins of the rich text it draws the title as.
+    qreal left = 0;
+    qreal top = 0;
+    qreal right = 0;
+    qreal bottom = 0;
+    if (chart()->layout() != nullptr)
+        chart()->layout()->getContentsMargins(&left, &top, &right, &bottom);
+    const QMargins margins = chart()->margins();
+    const int width = std::max(100, viewport()->width() - static_cast<int>(left + right) -
+                                        margins.left() - margins.right() - 32);
     QStringList shown;
     for (const QString& line : titleLines_) {
         for (const QString& piece : WrappedLine(line, metrics, width)) {

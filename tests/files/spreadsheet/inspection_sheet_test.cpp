@@ -26,7 +26,7 @@ class InspectionSheetLayout : public ::testing::Test {
 
     testing::ScriptedUserPort port;
     Project project{port};
-    TextSheet sheet;
+    Worksheet sheet;
 };
 
 TEST_F(InspectionSheetLayout, YearsRunDownFromRowNineToTheLastYear) {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "WorkbookDump.h"
 #include "spreadsheet/SpreadsheetExport.h"
 #include "testing/ScriptedUserPort.h"
 #include "testing/TemporaryFolder.h"
@@ -17,68 +18,9 @@
 namespace ferrolyt {
 namespace {
 
-using Cell = std::pair<int, int>;  // row, column
-
-// What openpyxl finds in a workbook (tests/files/spreadsheet/read_cells.py).
-struct WorkbookDump {
-    int exitStatus = -1;
-    std::vector<std::string> sheets;
-    std::map<Cell, std::string> cells;
-    std::map<int, double> widths;
-};
-
-std::string Unescaped(const std::string& text) {
-    std::string result;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\\' || i + 1 == text.size()) {
-            result += text[i];
-            continue;
-        }
-        const char next = text[++i];
-        result += next == 't' ? '\t' : next == 'r' ? '\r' : next == 'n' ? '\n' : next;
-    }
-    return result;
-}
-
-std::vector<std::string> Split(const std::string& line, int fields) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (static_cast<int>(parts.size()) + 1 < fields) {
-        const std::size_t tab = line.find('\t', start);
-        if (tab == std::string::npos) break;
-        parts.push_back(line.substr(start, tab - start));
-        start = tab + 1;
-    }
-    parts.push_back(line.substr(start));
-    return parts;
-}
-
-WorkbookDump ReadWorkbook(const std::filesystem::path& workbook) {
-    const std::string command = std::string("'") + FERROLYT_OPENPYXL_PYTHON + "' '" +
-                                FERROLYT_READ_CELLS_SCRIPT + "' '" + workbook.string() + "'";
-    WorkbookDump dump;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return dump;
-    std::string output;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        output.append(buffer, n);
-    dump.exitStatus = ::pclose(pipe);
-    std::size_t start = 0;
-    for (std::size_t end; (end = output.find('\n', start)) != std::string::npos; start = end + 1) {
-        const std::string line = output.substr(start, end - start);
-        if (line.starts_with("sheet\t")) {
-            dump.sheets.push_back(Unescaped(line.substr(6)));
-        } else if (line.starts_with("width\t")) {
-            const std::vector<std::string> parts = Split(line, 3);
-            dump.widths[std::stoi(parts.at(1))] = std::stod(parts.at(2));
-        } else {
-            const std::vector<std::string> parts = Split(line, 3);
-            dump.cells[{std::stoi(parts.at(0)), std::stoi(parts.at(1))}] = Unescaped(parts.at(2));
-        }
-    }
-    return dump;
-}
+using Cell = testing::WorkbookCellPlace;
+using testing::ReadWorkbook;
+using testing::WorkbookDump;
 
 using testing::TemporaryFolder;
 
@@ -137,47 +79,15 @@ class SpreadsheetExport : public ::testing::Test {
     TemporaryFolder folder;
 };
 
-TEST_F(SpreadsheetExport, WorkbookHoldsEveryTextAtItsRowAndColumn) {
+TEST_F(SpreadsheetExport, WorkbookHoldsEveryTextAndNumberAtItsRowAndColumn) {
     RecordingOpener opener(true);
     const std::filesystem::path path = folder.Path() / "Prohlídky.xlsx";
     ASSERT_EQ(ExportToSpreadsheet(project, path, years, "Tříbodový ohyb", opener),
               SpreadsheetExportEnd::Opened);
 
-    // Probability texts: tests/reference/spreadsheet_cells.py.
-    const char* const t[] = {"",
-                             " 1.56250000000000000E-2",
-                             " 3.12500000000000000E-2",
-                             " 4.68750000000000000E-2",
-                             " 6.25000000000000000E-2",
-                             " 7.81250000000000000E-2",
-                             " 9.37500000000000000E-2",
-                             " 1.09375000000000000E-1",
-                             " 1.25000000000000000E-1",
-                             " 1.40625000000000000E-1",
-                             " 1.56250000000000000E-1",
-                             " 1.71875000000000000E-1",
-                             " 1.87500000000000000E-1",
-                             " 2.03125000000000000E-1",
-                             " 2.18750000000000000E-1",
-                             " 2.34375000000000000E-1",
-                             " 2.50000000000000000E-1",
-                             " 2.65625000000000000E-1",
-                             " 2.81250000000000000E-1",
-                             " 2.96875000000000000E-1",
-                             " 3.12500000000000000E-1",
-                             " 3.28125000000000000E-1",
-                             " 3.43750000000000000E-1",
-                             " 3.59375000000000000E-1",
-                             " 3.75000000000000000E-1",
-                             " 3.90625000000000000E-1",
-                             " 4.06250000000000000E-1",
-                             " 4.21875000000000000E-1"};
-    const std::string tenth = " 1.00000000000000006E-1";
-    const std::string zero = " 0.00000000000000000E+0";
     const std::string year = "        Rok";
     const std::string title = TextCis(project.language, 238);
-
-    const std::map<Cell, std::string> expected = {
+    const std::map<Cell, std::string> texts = {
         {{1, 1},
          "Pravděpodobností  U, D, F   při výpočtu doby první prohlídky ( roků : 10, 15,...,20)"},
         {{2, 1}, title + " (Tříbodový ohyb h= 100 mm, b= 10 mm, s= 400 mm, m= 3)"},
@@ -199,59 +109,46 @@ TEST_F(SpreadsheetExport, WorkbookHoldsEveryTextAtItsRowAndColumn) {
         {{8, 10}, "       p(D)"},
         {{8, 11}, "       p(F)"},
         {{8, 12}, "       F3"},
-        {{9, 1}, "10"},
-        {{9, 2}, t[1]},
-        {{9, 3}, t[2]},
-        {{9, 4}, t[3]},
-        {{9, 5}, "10"},
-        {{9, 6}, t[10]},
-        {{9, 7}, t[11]},
-        {{9, 8}, t[12]},
-        {{9, 9}, "10"},
-        {{9, 10}, t[19]},
-        {{9, 11}, t[20]},
-        {{9, 12}, t[21]},
-        {{10, 1}, "15"},
-        {{10, 2}, t[4]},
-        {{10, 3}, tenth},
-        {{10, 4}, t[6]},
-        {{10, 5}, "15"},
-        {{10, 6}, t[13]},
-        {{10, 7}, t[14]},
-        {{10, 8}, t[15]},
-        {{10, 9}, "15"},
-        {{10, 10}, t[22]},
-        {{10, 11}, t[23]},
-        {{10, 12}, t[24]},
-        {{11, 1}, "20"},
-        {{11, 2}, t[7]},
-        {{11, 3}, t[8]},
-        {{11, 4}, t[9]},
-        {{11, 5}, "20"},
-        {{11, 6}, t[16]},
-        {{11, 7}, t[17]},
-        {{11, 8}, t[18]},
-        {{11, 9}, "20"},
-        {{11, 10}, zero},
-        {{11, 11}, t[26]},
-        {{11, 12}, t[27]},
     };
+    // Inspection i lists years 10, 15, 20 in rows 9..11 of column 4i - 3 and U, D, F of its
+    // block beside them: k/64 in the order the fixture filled them, 0.1 and 0 in two places.
+    std::map<Cell, double> probabilities;
+    std::map<Cell, int> years;
+    int k = 0;
+    for (int inspection = 1; inspection <= 3; ++inspection) {
+        for (int row = 9; row <= 11; ++row) {
+            years[{row, 4 * inspection - 3}] = 10 + 5 * (row - 9);
+            for (int event = 0; event < 3; ++event) {
+                probabilities[{row, 4 * inspection - 2 + event}] = ++k / 64.0;
+            }
+        }
+    }
+    probabilities[{10, 3}] = 0.1;
+    probabilities[{11, 10}] = 0.0;
 
     const WorkbookDump dump = ReadWorkbook(path);
     ASSERT_EQ(dump.exitStatus, 0) << "read_cells.py failed on " << path;
     EXPECT_EQ(dump.sheets, std::vector<std::string>{"Prohlídky"});
-    for (const auto& [cell, text] : expected) {
-        const auto found = dump.cells.find(cell);
-        if (found == dump.cells.end()) {
-            ADD_FAILURE() << "row " << cell.first << " column " << cell.second << " is empty";
+    for (const auto& [cell, found] : dump.cells) {
+        const std::string where =
+            "row " + std::to_string(cell.first) + " column " + std::to_string(cell.second);
+        if (texts.contains(cell)) {
+            EXPECT_FALSE(found.number) << where;
+            EXPECT_EQ(found.text, texts.at(cell)) << where;
+        } else if (years.contains(cell)) {
+            EXPECT_TRUE(found.IsInteger()) << where << ": " << found.value;
+            EXPECT_EQ(found.value, std::to_string(years.at(cell))) << where;
+            EXPECT_EQ(found.format, "General") << where;
+        } else if (probabilities.contains(cell)) {
+            EXPECT_TRUE(found.number) << where << ": " << found.text;
+            EXPECT_EQ(found.Value(), probabilities.at(cell)) << where;
+            // Shown as the program shows it: eighteen digits, " 1.56250000000000000E-2".
+            EXPECT_EQ(found.format, "0.00000000000000000E+0") << where;
         } else {
-            EXPECT_EQ(found->second, text) << "row " << cell.first << " column " << cell.second;
+            ADD_FAILURE() << "unexpected " << where << ": " << found.text << found.value;
         }
     }
-    for (const auto& [cell, text] : dump.cells) {
-        EXPECT_TRUE(expected.contains(cell))
-            << "unexpected row " << cell.first << " column " << cell.second << ": " << text;
-    }
+    EXPECT_EQ(dump.cells.size(), texts.size() + years.size() + probabilities.size());
     // The probabilities are not cut off by their neighbours.
     for (int column = 2; column <= 12; column += column % 4 == 0 ? 2 : 1) {
         EXPECT_GE(dump.widths.contains(column) ? dump.widths.at(column) : 0.0, 23.0)
@@ -277,7 +174,7 @@ TEST_F(SpreadsheetExport, ExistingWorkbookIsReplacedWithoutLeftovers) {
                   std::filesystem::perms::group_read);
     const WorkbookDump dump = ReadWorkbook(path);
     ASSERT_EQ(dump.exitStatus, 0);
-    EXPECT_EQ(dump.cells.at({9, 1}), "10");
+    EXPECT_EQ(dump.cells.at({9, 1}).value, "10");
 }
 
 TEST_F(SpreadsheetExport, FileThatCannotBeWrittenIsToldAndNothingIsOpened) {

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QUrl>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <deque>
 #include <fstream>
@@ -29,6 +30,7 @@
 #include "FileDialogs.h"
 #include "ProgramWindows.h"
 #include "ProjectFileCommands.h"
+#include "WorkbookDump.h"
 #include "engine/inputs/InputEdits.h"
 #include "model/Project.h"
 #include "projectfile/ProjectFile.h"
@@ -331,42 +333,6 @@ TEST_F(FileCommands, AnExistingFileIsReplacedOnlyAfterTheCoresQuestion) {
     EXPECT_EQ(ReadProjectFile(file, contents), std::nullopt);
 }
 
-// What openpyxl finds in the workbook (tests/files/spreadsheet/read_cells.py): its sheets and the
-// text of every cell by row and column.
-struct Workbook {
-    int exitStatus = -1;
-    std::vector<std::string> sheets;
-    std::map<std::pair<int, int>, std::string> cells;
-};
-
-Workbook ReadWorkbook(const fs::path& file) {
-    const std::string command = std::string("'") + FERROLYT_OPENPYXL_PYTHON + "' '" +
-                                FERROLYT_READ_CELLS_SCRIPT + "' '" + file.string() + "'";
-    Workbook workbook;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return workbook;
-    std::string output;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-        output.append(buffer, n);
-    }
-    workbook.exitStatus = ::pclose(pipe);
-    std::size_t start = 0;
-    for (std::size_t end; (end = output.find('\n', start)) != std::string::npos; start = end + 1) {
-        const std::string line = output.substr(start, end - start);
-        const std::size_t tab = line.find('\t');
-        if (line.starts_with("sheet\t")) {
-            workbook.sheets.push_back(line.substr(tab + 1));
-        } else if (!line.starts_with("width\t")) {
-            const std::size_t second = line.find('\t', tab + 1);
-            workbook.cells[{std::stoi(line.substr(0, tab)),
-                            std::stoi(line.substr(tab + 1, second - tab - 1))}] =
-                line.substr(second + 1);
-        }
-    }
-    return workbook;
-}
-
 TEST_F(FileCommands, TheExportedWorkbookIsWrittenWhereChosenAndHandedToTheOpener) {
     Project& project = CurrentProject();
     Run();
@@ -392,16 +358,36 @@ TEST_F(FileCommands, TheExportedWorkbookIsWrittenWhereChosenAndHandedToTheOpener
     ASSERT_EQ(opener.opened, std::vector<fs::path>{file});
     EXPECT_EQ(boxes.texts.size(), boxesOfTheRun + 2);
 
-    const Workbook workbook = ReadWorkbook(file);
+    const testing::WorkbookDump workbook = testing::ReadWorkbook(file);
     ASSERT_EQ(workbook.exitStatus, 0);
     ASSERT_FALSE(workbook.sheets.empty());
     EXPECT_EQ(workbook.sheets[0], "Prohlídky");
-    EXPECT_TRUE(workbook.cells.at({1, 1}).starts_with(project.Text(280)));
-    EXPECT_TRUE(workbook.cells.at({1, 1}).ends_with("0, 10,...,80)"));
+    EXPECT_TRUE(workbook.cells.at({1, 1}).text.starts_with(project.Text(280)));
+    EXPECT_TRUE(workbook.cells.at({1, 1}).text.ends_with("0, 10,...,80)"));
+    EXPECT_FALSE(workbook.cells.at({8, 4}).number);
+    // Years are whole numbers and probabilities numbers, p(F) of the run as the results table
+    // holds it.
     for (int row = 0; row < 9; ++row) {
-        EXPECT_EQ(workbook.cells.at({9 + row, 1}), std::to_string(10 * row));
+        const testing::WorkbookCell& year = workbook.cells.at({9 + row, 1});
+        EXPECT_TRUE(year.IsInteger()) << year.text;
+        EXPECT_EQ(year.value, std::to_string(10 * row));
+        const testing::WorkbookCell& failure = workbook.cells.at({9 + row, 4});
+        EXPECT_TRUE(failure.number) << failure.text;
+        EXPECT_NEAR(failure.Value(), project.results.At(0, ResultsTable::kF, 10 * row),
+                    1e-15 * std::abs(failure.Value()));
     }
     EXPECT_EQ(workbook.cells.count({18, 1}), 0u);
+    // The run's accuracy check has a sheet of its own, with numbers as well.
+    ASSERT_EQ(workbook.sheets.size(), 2u);
+    EXPECT_NE(workbook.output.find("number\t4\t1\tGeneral\t0\n"), std::string::npos);
+
+    // The same run written again reads back the same.
+    const fs::path again = folder / "again.xlsx";
+    dialogs.answers.push_back(again);
+    Click("BExcel");
+    const testing::WorkbookDump second = testing::ReadWorkbook(again);
+    ASSERT_EQ(second.exitStatus, 0);
+    EXPECT_EQ(second.output, workbook.output);
     // Nothing of the project changes.
     EXPECT_EQ(project.folders.data, folder.Path());
     EXPECT_TRUE(Enabled("BExcel"));

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
@@ -43,6 +44,13 @@ TEST(ChartExport, EachFormatIsWrittenAsItsOwnKindOfFile) {
         const std::string bytes = ReadText(target);
         EXPECT_EQ(bytes.substr(0, format.magic.size()), format.magic) << format.extension;
         EXPECT_GT(bytes.size(), 1000u) << format.extension;
+        // A bitmap is wide enough for a report whatever the window's size.
+        if (std::string(format.extension) != "svg") {
+            QImage image;
+            ASSERT_TRUE(image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()),
+                                           static_cast<int>(bytes.size())));
+            EXPECT_GE(image.width(), 1600) << format.extension;
+        }
     }
     EXPECT_TRUE(f.port.Messages().empty());
 }

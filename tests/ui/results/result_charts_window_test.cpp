@@ -11,16 +11,18 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QFile>
+#include <QImage>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QTableWidget>
 #include <QTest>
 #include <QValueAxis>
+#include <cmath>
 #include <string>
 
-#include "engine/run/CalculationRun.h"
 #include "engine/inputs/InputEdits.h"
 #include "engine/report/ResultTexts.h"
+#include "engine/run/CalculationRun.h"
 #include "model/Project.h"
 #include "settings/SettingsFile.h"
 #include "settings/WindowKeys.h"
@@ -237,6 +239,19 @@ TEST(ResultChartsWindow, ThePdLineIsDrawnAgainForANewDesignProbability) {
     EXPECT_EQ(window.Table(3).item(3, 2)->text(), "0.05");
 }
 
+// The mean difference of the grey levels of two pictures of the same size, 0 .. 255.
+double MeanDifference(const QImage& a, const QImage& b) {
+    const QImage left = a.convertToFormat(QImage::Format_Grayscale8);
+    const QImage right = b.convertToFormat(QImage::Format_Grayscale8);
+    double sum = 0;
+    for (int y = 0; y < left.height(); ++y) {
+        for (int x = 0; x < left.width(); ++x) {
+            sum += std::abs(qGray(left.pixel(x, y)) - qGray(right.pixel(x, y)));
+        }
+    }
+    return sum / (static_cast<double>(left.width()) * left.height());
+}
+
 TEST(ResultChartsWindow, ChartsAreSavedAsPngAndSvgAndAFailedSaveIsReported) {
     Fixture f;
     ResultChartsWindow window(f.context);
@@ -254,7 +269,15 @@ TEST(ResultChartsWindow, ChartsAreSavedAsPngAndSvgAndAFailedSaveIsReported) {
     EXPECT_GT(pngBytes.size(), 5000);
     QImage image;
     ASSERT_TRUE(image.loadFromData(pngBytes, "PNG"));
-    EXPECT_EQ(image.size(), window.ChartView(1).grab().size());
+    // Wide enough for a report whatever the window's size, and the chart as it stands on screen.
+    const QImage onScreen = window.ChartView(1).grab().toImage();
+    EXPECT_GE(image.width(), 1600);
+    EXPECT_NEAR(static_cast<double>(image.height()) / image.width(),
+                static_cast<double>(onScreen.height()) / onScreen.width(), 0.01);
+    EXPECT_LT(MeanDifference(
+                  image.scaled(onScreen.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+                  onScreen),
+              12.0);
 
     QFile svgFile(QString::fromStdString(svg.string()));
     ASSERT_TRUE(svgFile.open(QIODevice::ReadOnly));
@@ -302,7 +325,10 @@ TEST(ResultChartsWindow, TablesAndChartsGoToTheClipboardAndToCsv) {
     QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
     const QImage copied = QApplication::clipboard()->image();
     EXPECT_FALSE(copied.isNull());
-    EXPECT_EQ(copied.size(), view.grab().size());
+    // As wide as a saved picture, in the chart's proportions.
+    EXPECT_GE(copied.width(), 1600);
+    EXPECT_NEAR(static_cast<double>(copied.height()) / copied.width(),
+                static_cast<double>(view.height()) / view.width(), 0.01);
 
     // The context menus offer the same.
     EXPECT_EQ(view.actions().size(), 3);
