@@ -165,8 +165,15 @@ void InstallHandlers(const Options& options, const char* name) {
         gCrashFile += ".crash";
     }
     gCurrentInput.reserve(1 << 20);
-    for (const int signal : {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGALRM}) {
-        std::signal(signal, OnFatalSignal);
+    std::signal(SIGABRT, OnFatalSignal);
+    std::signal(SIGALRM, OnFatalSignal);
+    // A sanitizer reports these itself, with the place of the fault, and then aborts; without
+    // one they end the loop here.
+    for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL}) {
+        struct sigaction current {};
+        if (::sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) {
+            std::signal(signal, OnFatalSignal);
+        }
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -36,6 +37,16 @@
 #include "settings/SettingsFile.h"
 #include "spreadsheet/SpreadsheetExport.h"
 #include "testing/TemporaryFolder.h"
+
+// The workbook library stamps a workbook with the second it is written in, which it takes from
+// time(). Every save here takes place in the same second, so that a complete workbook is known
+// before it is written. (This definition takes the place of the system's for the libraries the
+// test loads too.)
+extern "C" time_t time(time_t* out) noexcept {
+    constexpr time_t kSaveSecond = 1767225600;  // 2026-01-01 00:00:00 UTC
+    if (out) *out = kSaveSecond;
+    return kSaveSecond;
+}
 
 namespace ferrolyt {
 namespace {
@@ -231,7 +242,7 @@ TEST_P(SaveKill, TargetIsTheOldOrTheNewFileAfterEveryKill) {
             expected.old = old;
             expected.complete = CompleteSave(kind, project, target, old, &expected.took);
         }
-        std::string& complete = expected.complete;
+        const std::string& complete = expected.complete;
         const Clock::duration took = expected.took;
         ASSERT_NE(complete, old);
 
@@ -257,12 +268,6 @@ TEST_P(SaveKill, TargetIsTheOldOrTheNewFileAfterEveryKill) {
         if (now == old) {
             ++(others.empty() ? keptOld : keptOldWithLeftover);
             continue;
-        }
-        // A workbook holds the second it was made in: make the complete one again.
-        if (now != complete) {
-            WriteBytes(target, old);
-            complete = CompleteSave(kind, project, target, old);
-            WriteBytes(target, now);
         }
         ASSERT_EQ(now.size(), complete.size()) << "neither the old nor the new file";
         ASSERT_TRUE(now == complete) << "neither the old nor the new file";
