@@ -1,6 +1,10 @@
 #include "MutationLoop.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +20,8 @@ struct Options {
     double seconds = 3.0;
     long long inputs = -1;  // no limit
     unsigned long long seed = 1;
+    unsigned hangSeconds = 10;
+    std::string crashFile;
     std::vector<std::string> files;
 };
 
@@ -30,6 +36,10 @@ Options ParseOptions(int argc, char** argv) {
             options.inputs = std::atoll(argv[++i]);
         } else if (argument == "--seed" && hasValue) {
             options.seed = std::strtoull(argv[++i], nullptr, 10);
+        } else if (argument == "--hang-seconds" && hasValue) {
+            options.hangSeconds = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
+        } else if (argument == "--crash-file" && hasValue) {
+            options.crashFile = argv[++i];
         } else {
             options.files.emplace_back(argument);
         }
@@ -104,6 +114,69 @@ class Mutator {
     std::mt19937_64 random_;
 };
 
+constexpr long long kReportEvery = 100000;
+
+// The input being read, kept where a signal handler can write it out: a crash, a sanitizer report
+// (which aborts under abort_on_error=1) or a hang leaves the input that caused it in a file, to be
+// kept as a regression case.
+std::string gCurrentInput;
+std::string gCrashFile;
+const char* gDriverName = "";
+
+void WriteText(const char* text) {
+    if (::write(STDERR_FILENO, text, std::strlen(text)) < 0) return;
+}
+
+void KeepCurrentInput() {
+    const int fd = ::open(gCrashFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return;
+    std::size_t done = 0;
+    while (done < gCurrentInput.size()) {
+        const ssize_t written = ::write(fd, gCurrentInput.data() + done, gCurrentInput.size() - done);
+        if (written <= 0) break;
+        done += static_cast<std::size_t>(written);
+    }
+    ::close(fd);
+    WriteText("the input is kept in ");
+    WriteText(gCrashFile.c_str());
+    WriteText("\n");
+}
+
+extern "C" void OnFatalSignal(int signal) {
+    if (signal == SIGALRM) {
+        WriteText(gDriverName);
+        WriteText(": an input hangs\n");
+    }
+    KeepCurrentInput();
+    std::signal(SIGABRT, SIG_DFL);
+    std::signal(signal, SIG_DFL);
+    if (signal == SIGALRM) std::abort();
+    std::raise(signal);
+}
+
+void InstallHandlers(const Options& options, const char* name) {
+    gDriverName = name;
+    gCrashFile = options.crashFile;
+    if (gCrashFile.empty()) {
+        gCrashFile = name;
+        for (char& c : gCrashFile) {
+            if (c == ' ') c = '-';
+        }
+        gCrashFile += ".crash";
+    }
+    gCurrentInput.reserve(1 << 20);
+    std::signal(SIGABRT, OnFatalSignal);
+    std::signal(SIGALRM, OnFatalSignal);
+    // A sanitizer reports these itself, with the place of the fault, and then aborts; without
+    // one they end the loop here.
+    for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL}) {
+        struct sigaction current {};
+        if (::sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) {
+            std::signal(signal, OnFatalSignal);
+        }
+    }
+}
+
 }  // namespace
 
 void Violated(const char* what) {
@@ -113,12 +186,16 @@ void Violated(const char* what) {
 
 int RunMutationLoop(int argc, char** argv, const Driver& driver) {
     const Options options = ParseOptions(argc, argv);
+    InstallHandlers(options, driver.name);
     std::vector<std::string> seeds = driver.seeds;
     long long tried = 0;
     long long refused = 0;
     const auto readOne = [&](const std::string& bytes) {
         ++tried;
+        gCurrentInput.assign(bytes);
+        ::alarm(options.hangSeconds);
         if (driver.readOne(bytes) == Verdict::Refused) ++refused;
+        ::alarm(0);
     };
     for (const std::string& file : options.files) {
         seeds.push_back(ReadFile(file));
@@ -135,13 +212,18 @@ int RunMutationLoop(int argc, char** argv, const Driver& driver) {
     const auto elapsed = [&] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
+    const auto report = [&] {
+        std::printf("%s: %lld inputs tried, %lld refused, %lld accepted, 0 crashes, in %.0f s\n",
+                    driver.name, tried, refused, tried - refused, elapsed());
+        std::fflush(stdout);
+    };
     std::size_t next = 0;
     while (elapsed() < options.seconds && (options.inputs < 0 || tried < options.inputs)) {
         const std::string& seed = seeds[next++ % seeds.size()];
         readOne(mutator.Mutate(seed, seeds));
+        if (tried % kReportEvery == 0) report();  // a long run shows how far it has come
     }
-    std::printf("%s: %lld inputs tried, %lld refused, %lld accepted, 0 crashes\n", driver.name,
-                tried, refused, tried - refused);
+    report();
     return 0;
 }
 

@@ -1,12 +1,15 @@
 #include "model/AtomicFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 #include <system_error>
 
 namespace ferrolyt {
@@ -30,21 +33,77 @@ std::filesystem::path ResolvedTarget(const std::filesystem::path& path) {
     return error ? path : target;
 }
 
-// Closes the descriptor and removes the temporary file unless the rename has taken it over.
+// The temporary file of a write to `target` is named ".<name>.tmp-<process>-<count>".
+std::string TemporaryPrefix(const std::filesystem::path& target) {
+    return "." + target.filename().string() + ".tmp-";
+}
+
+bool IsTemporaryName(std::string_view name, std::string_view prefix) {
+    if (!name.starts_with(prefix)) return false;
+    name.remove_prefix(prefix.size());
+    const std::size_t dash = name.find('-');
+    const auto digits = [](std::string_view part) {
+        return !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    return dash != std::string_view::npos && digits(name.substr(0, dash)) &&
+           digits(name.substr(dash + 1));
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// A writer holds an exclusive lock on its temporary file until the file is renamed or removed.
+// The system drops the lock when the process ends however it ends, so a temporary file of the
+// target that can be locked is the leftover of a writer that was killed (or lost its machine)
+// before it could remove it, and nobody else will: it is removed here, before the next write of
+// the same target. A file that is still locked belongs to a write in progress and stays.
+void RemoveLeftovers(const std::filesystem::path& target) {
+    const std::filesystem::path folder = target.parent_path();
+    const std::string prefix = TemporaryPrefix(target);
+    DIR* listing = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!listing) return;
+    while (const dirent* entry = ::readdir(listing)) {
+        if (!IsTemporaryName(entry->d_name, prefix)) continue;
+        const std::filesystem::path leftover = folder / entry->d_name;
+        const int fd = ::open(leftover.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat opened {};
+        struct stat named {};
+        // The name must still be the file that was locked: a writer may have removed it and
+        // another one taken the name in between.
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 &&
+            S_ISREG(opened.st_mode) && ::lstat(leftover.c_str(), &named) == 0 &&
+            SameFile(opened, named)) {
+            ::unlink(leftover.c_str());
+        }
+        ::close(fd);
+    }
+    ::closedir(listing);
+}
+
+// Holds the lock that marks the write as in progress (see RemoveLeftovers), closes the
+// descriptor and removes the temporary file unless the rename has taken it over.
 class TemporaryFile {
   public:
     explicit TemporaryFile(const std::filesystem::path& target) {
         static std::atomic<unsigned> counter{0};
-        std::string stem = ".";
-        stem += target.filename().string();
-        stem += ".tmp-";
+        std::string stem = TemporaryPrefix(target);
         stem += std::to_string(::getpid());
         stem += '-';
-        // A leftover of a crashed earlier write may hold a name; take the next one then.
+        // A leftover may hold a name, or a writer clearing leftovers may have removed the file
+        // just made before it was locked; take the next name then.
         for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
             path_ = target.parent_path() / (stem + std::to_string(counter.fetch_add(1)));
             fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (fd_ < 0 && errno != EEXIST) break;
+            if (fd_ < 0) {
+                if (errno != EEXIST) break;
+                continue;
+            }
+            if (!Lock()) {
+                ::close(fd_);
+                fd_ = -1;
+            }
         }
         openError_ = fd_ < 0 ? errno : 0;
         created_ = fd_ >= 0;
@@ -52,6 +111,7 @@ class TemporaryFile {
     ~TemporaryFile() {
         if (fd_ >= 0) ::close(fd_);
         if (created_ && !committed_) ::unlink(path_.c_str());
+        if (lockFd_ >= 0) ::close(lockFd_);
     }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
@@ -61,6 +121,8 @@ class TemporaryFile {
     int Descriptor() const { return fd_; }
     const std::filesystem::path& Path() const { return path_; }
 
+    // Closing the written descriptor keeps the lock, which is held through a duplicate until
+    // the file is renamed or removed.
     int Close() {
         const int result = ::close(fd_);
         fd_ = -1;
@@ -69,8 +131,31 @@ class TemporaryFile {
     void Committed() { committed_ = true; }
 
   private:
+    // Locks the file just made and checks that its name still leads to it. A folder whose file
+    // system has no locks is written all the same; its leftovers are then never removed.
+    bool Lock() {
+        lockFd_ = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+        if (lockFd_ < 0) return true;
+        if (::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
+            const bool unsupported = errno != EWOULDBLOCK;
+            if (unsupported) return true;
+        } else {
+            struct stat opened {};
+            struct stat named {};
+            if (::fstat(fd_, &opened) == 0 && ::lstat(path_.c_str(), &named) == 0 &&
+                SameFile(opened, named)) {
+                return true;
+            }
+        }
+        ::close(lockFd_);
+        lockFd_ = -1;
+        errno = EEXIST;
+        return false;
+    }
+
     std::filesystem::path path_;
     int fd_ = -1;
+    int lockFd_ = -1;
     int openError_ = 0;
     bool created_ = false;
     bool committed_ = false;
@@ -128,6 +213,7 @@ bool IsWriteProtected(const std::filesystem::path& path) {
 FileWriteResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
     const std::filesystem::path target = ResolvedTarget(path);
     if (IsWriteProtected(target)) return Failure("cannot write", target, EACCES);
+    RemoveLeftovers(target);
     TemporaryFile temporary(target);
     if (!temporary.Opened()) {
         return Failure("cannot create a temporary file beside", target, temporary.OpenError());
@@ -149,6 +235,7 @@ FileWriteResult WriteFileAtomicallyThrough(const std::filesystem::path& path,
                                            const FileProducer& produce) {
     const std::filesystem::path target = ResolvedTarget(path);
     if (IsWriteProtected(target)) return Failure("cannot write", target, EACCES);
+    RemoveLeftovers(target);
     TemporaryFile temporary(target);
     if (!temporary.Opened()) {
         return Failure("cannot create a temporary file beside", target, temporary.OpenError());

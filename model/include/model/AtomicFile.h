@@ -23,6 +23,10 @@ struct FileWriteResult {
 // (0666 less the umask). When `path` is a symbolic link, the file it points to is replaced.
 // A write-protected target is refused and left as it is, although the folder would let a rename
 // replace it.
+// The temporary file is ".<name>.tmp-<process>-<count>" and stays locked (flock) while it is
+// written. A process killed in between leaves it behind; the next write of the same target
+// removes every such file that no live writer holds locked, so leftovers never pile up and a
+// write in progress in another process is never disturbed.
 FileWriteResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 // Whether `path` (through a symbolic link, the file it points to) exists and its permissions do
