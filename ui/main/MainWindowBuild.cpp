@@ -370,7 +370,7 @@ QWidget* MainWindow::BuildResultsTab() {
     chart->chart()->setMargins(QMargins(4, 2, 4, 2));
     chart->chart()->layout()->setContentsMargins(0, 0, 0, 0);
     chart->chart()->setBackgroundRoundness(0);
-    chart->setMinimumHeight(210);
+    chart->setMinimumHeight(230);
     chartSide->addWidget(chart, 1);
     lower->addLayout(chartSide, 1);
 
@@ -390,6 +390,11 @@ QWidget* MainWindow::BuildResultsTab() {
     refined->setAlignment(Qt::AlignHCenter);
     refined->hide();
     summaryLayout->addWidget(refined);
+    // The switch to plan with the refined computation right under its answer, where the eye is.
+    auto* refinedPlan = Named<QPushButton>("BRefinedPlan");
+    refinedPlan->setAutoDefault(false);
+    refinedPlan->hide();
+    summaryLayout->addWidget(refinedPlan, 0, Qt::AlignHCenter);
     // How far the first-inspection result is from converged, under it.
     auto* accuracy = Named<QLabel>("LPresnost");
     accuracy->setWordWrap(true);
@@ -414,18 +419,12 @@ QWidget* MainWindow::BuildResultsTab() {
     layout->addLayout(lower, 1);
 
     // Under the chart, as wide as its column, so that it reads whole: the sentence that compares
-    // the refined answer with the classic one beside the switch to plan with it.
-    auto* offer = new QHBoxLayout;
+    // the refined answer with the classic one.
     auto* comparison = Named<QLabel>("LRefinedPlan");
     comparison->setWordWrap(true);
     comparison->setTextInteractionFlags(Qt::TextSelectableByMouse);
     comparison->hide();
-    offer->addWidget(comparison, 1);
-    auto* refinedPlan = Named<QPushButton>("BRefinedPlan");
-    refinedPlan->setAutoDefault(false);
-    refinedPlan->hide();
-    offer->addWidget(refinedPlan, 0, Qt::AlignVCenter);
-    layout->addLayout(offer);
+    layout->addWidget(comparison);
     auto* columns = new QHBoxLayout(page);
     columns->addLayout(layout, 1);
     columns->addWidget(summary);
