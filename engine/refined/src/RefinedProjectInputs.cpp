@@ -34,6 +34,8 @@ RefinedInputs RefinedInputsOf(const Project& project) {
     inputs.span = project.inputs.span;
     inputs.exponent = project.inputs.exponent;
     inputs.materialConstant = project.inputs.materialConstant;
+    inputs.materialConstantCoV = project.inputs.materialConstantCoV;
+    inputs.modelFactorCoV = project.inputs.modelFactorCoV;
     return inputs;
 }
 

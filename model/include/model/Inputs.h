@@ -82,11 +82,17 @@ struct Inputs {
     std::string designProbabilityText = "2.277E-2";  // EdNavPravd: Pd (never stored in settings)
     std::string materialConstantText = "2.2E-13";    // EdKonstC: C
     std::string exponentText = "3";                  // EdMocM: m
+    // Coefficients of variation of C (lognormal with the mean EdKonstC) and of the stress-range
+    // model factor B (lognormal with mean 1); 0 means exact.
+    std::string materialConstantCoVText = "0";  // EdKonstCCoV
+    std::string modelFactorCoVText = "0";       // EdModelBCoV
     std::string projectText;                         // EdProjekt: free description of the project
 
     // ---- values after a passed check ----
     double materialConstant = 2.2e-13;   // C
     double exponent = 3.0;               // m
+    double materialConstantCoV = 0.0;    // of C
+    double modelFactorCoV = 0.0;         // of B
     double designProbability = 0.02277;  // Pd
     double width = 10.0;                 // w [mm]
     double height = 100.0;               // h [mm]

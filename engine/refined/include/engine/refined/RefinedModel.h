@@ -35,7 +35,14 @@ struct RefinedInputs {
     double height = 0.0;               // h [mm]
     double span = 0.0;                 // s [mm]
     double exponent = 3.0;             // m
-    double materialConstant = 0.0;     // C
+    double materialConstant = 0.0;     // C: the mean of the material constant
+    // The material constant and the stress-range model factor B as lognormal quantities, C with
+    // the mean above and B with mean 1, each fixed for a structure's life: Sn = C·(B·ΔS)^m·Nn.
+    // A coefficient of variation of 0 keeps the quantity exact.
+    double materialConstantCoV = 0.0;
+    double modelFactorCoV = 0.0;
+    // Nodes of the quadrature over the factor C·B^m (see RefinedMaterialFactor); 0 chooses.
+    int materialFactorNodes = 0;
 };
 
 // p(U), p(D), p(F) of one year, a partition in which failure counts first: F the crack has reached
