@@ -37,10 +37,10 @@
 #include <random>
 #include <vector>
 
-#include "engine/run/CalculationRun.h"
-#include "engine/resistance/Calibration.h"
 #include "engine/inputs/InputEdits.h"
 #include "engine/refined/RefinedProjectInputs.h"
+#include "engine/resistance/Calibration.h"
+#include "engine/run/CalculationRun.h"
 
 namespace ferrolyt {
 namespace {
@@ -142,6 +142,56 @@ void RefinedRun(benchmark::State& state) {
     }
 }
 BENCHMARK(RefinedRun)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The same with an uncertain material constant (CoV 0.35) and model factor B (CoV 0.1): every
+// load splits into the nodes of the quadrature over C·B^m, gathered on a grid of effects for the
+// inspections. RefinedBlocksWithSpread takes twice the coarsening of that quadrature and grid as
+// its argument (2: the model's own, 4: the coarser twin's); RefinedRunWithSpread is a whole run
+// with them, the twin of its accuracy check included. Compare with RefinedBlocks and RefinedRun.
+void SpreadInputs(Project& project) {
+    project.inputs.materialConstantCoV = 0.35;
+    project.inputs.modelFactorCoV = 0.1;
+}
+
+void RefinedBlocksWithSpread(benchmark::State& state) {
+    RefinedProject formed;
+    RunCalculation(formed.project, formed.environment);
+    SpreadInputs(formed.project);
+    RefinedInputs inputs = RefinedInputsOf(formed.project);
+    inputs.materialFactorCoarsening = static_cast<double>(state.range(0)) / 2;
+    double sink = 0.0;
+    for (auto _ : state) {
+        const std::unique_ptr<RefinedModel> model = RefinedModel::Make(inputs, 80);
+        for (int year = 0; year <= 80; ++year) sink += model->Year(year).pF;
+        sink += InspectedBlocks(*model, 1);
+    }
+    benchmark::DoNotOptimize(sink);
+}
+BENCHMARK(RefinedBlocksWithSpread)
+    ->ArgName("half_coarsening")
+    ->Arg(2)
+    ->Arg(4)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void RefinedRunWithSpread(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto bench = std::make_unique<RefinedProject>();
+        bench->environment.threads = static_cast<int>(state.range(0));
+        SpreadInputs(bench->project);
+        state.ResumeTiming();
+        if (RunCalculation(bench->project, bench->environment) != RunEnd::Finished) {
+            state.SkipWithError("the run did not finish");
+        }
+    }
+}
+BENCHMARK(RefinedRunWithSpread)
     ->ArgName("threads")
     ->Arg(1)
     ->Arg(2)

@@ -42,6 +42,10 @@ block's F reaches Pd, from which the next inspection year follows, so the years 
 
 Run: /usr/bin/python3 tests/reference/refined_sampling.py --inspected [samples] [case ...]
 (10^6 by default; under a minute for the five cases with inspections)
+
+An uncertain material constant and model uncertainty (case keys C_cov and B_cov): each structure
+draws C (lognormal with the mean C) and the stress-range model factor B (lognormal with mean 1)
+once, for its whole life, and grows by Sn = C (B dS)^m Nn.
 """
 import math
 import sys
@@ -112,6 +116,19 @@ def lognormal(rng, mean, sd, size):
     return rng.lognormal(math.log(mean) - s2 / 2, math.sqrt(s2), size)
 
 
+def material_effect(rng, case, stress_range, size):
+    """C * (B * dS)^m for each structure: C lognormal with the mean case["C"] and the coefficient
+    of variation case["C_cov"], B lognormal with mean 1 and case["B_cov"]; drawn only when their
+    coefficient of variation is above 0, so that cases without them keep their random stream."""
+    c = case["C"]
+    if case.get("C_cov", 0) > 0:
+        c = lognormal(rng, case["C"], case["C_cov"] * case["C"], size)
+    b = 1.0
+    if case.get("B_cov", 0) > 0:
+        b = lognormal(rng, 1.0, case["B_cov"], size)
+    return c * (b * stress_range) ** case["m"]
+
+
 def simulate(case, samples, seed=20261216, chunk=100_000):
     rng = np.random.default_rng(seed)
     years = case["years"]
@@ -132,7 +149,7 @@ def simulate(case, samples, seed=20261216, chunk=100_000):
                        a0)
         aac = np.maximum(aac, a0)
         aac = np.where(aac / h >= 0.3, 0.3 * h, aac)
-        effect = case["C"] * (k * load) ** case["m"]
+        effect = material_effect(rng, case, k * load, size)
         t_f = (g(aac) - g(a0)) / effect
         t_u = (g(ad) - g(a0)) / effect
         n = np.zeros(size)
@@ -170,7 +187,7 @@ def simulate_inspected(case, samples, inspections, seed=20261217, chunk=100_000)
                        a0)
         aac = np.maximum(aac, a0)
         aac = np.where(aac / h >= 0.3, 0.3 * h, aac)
-        effect = case["C"] * (k * load) ** case["m"]
+        effect = material_effect(rng, case, k * load, size)
         t_f = (g(aac) - g(a0)) / effect
         # One ad for each inspection and one more: block j judges U against the ad of
         # inspection j + 1, which none of the inspections 1..j has seen.
@@ -218,6 +235,10 @@ def report_inspected(case, samples):
                   f"{int(count)}")
 
 
+# The program's inspection years for the cases with an uncertain material (from the lower bound of
+# each bracket, as for the others).
+INSPECTIONS_SPREAD_FIRST_START = [22, 33, 47]
+INSPECTIONS_SPREAD_TENSION = [21, 29, 39]
 FIRST_START = dict(name="first start (three-point bending, aac capped)", type=2, s=400.0, h=100.0,
                    w=10.0, m=3.0, C=2.2e-13, counts=(1e6, 1e5), fy=(200.0, 20.0),
                    load=(6.0, 0.6), a0=(0.2, 0.05), ad=(2.0, 0.2), pd=0.02277, years=80,
@@ -236,6 +257,13 @@ CASES = [
     # have failed in year 0 while their crack is still below ad.
     dict(FIRST_START, name="first start under 30 +- 3 kN, failed from the start", load=(30.0, 3.0),
          inspections=[]),
+    # An uncertain material constant (lognormal, CoV 0.35) and stress-range model factor
+    # (lognormal, mean 1, CoV 0.1), each fixed for a structure's life.
+    dict(FIRST_START, name="first start, C with CoV 0.35 and B with CoV 0.1", C_cov=0.35,
+         B_cov=0.1, inspections=INSPECTIONS_SPREAD_FIRST_START),
+    dict(FIRST_START, name="tension, aac about 25 mm, C with CoV 0.3 and B with CoV 0.15", type=0,
+         C=2.0e-14, fy=(100.0, 5.0), load=(75.0, 3.75), C_cov=0.3, B_cov=0.15,
+         inspections=INSPECTIONS_SPREAD_TENSION),
 ]
 
 

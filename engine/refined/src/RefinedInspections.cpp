@@ -6,12 +6,12 @@
 #include <exception>
 #include <optional>
 
-#include "engine/resistance/ParallelEvaluation.h"
 #include "RefinedCycleSums.h"
 #include "RefinedGridDeposit.h"
 #include "RefinedJoint.h"
 #include "RefinedThresholds.h"
 #include "engine/refined/RefinedModel.h"
+#include "engine/resistance/ParallelEvaluation.h"
 #include "model/ArithmeticFaults.h"
 
 namespace ferrolyt {
@@ -145,13 +145,25 @@ struct RefinedInspections::Impl {
         }
         // A bound on the nodes of a load, so that annual counts of almost no spread cost
         // precision, not the machine. Nn of the whole life lies below `last` annual counts at
-        // their highest, which bounds it without forming it.
+        // their highest, which bounds it without forming it. The states of a load's life lie
+        // between its lowest initial state and its highest one grown by the whole life, and only
+        // those between its lowest level less the whole life (below: settled) and its highest ad
+        // (above: found) are kept on the grid: a load of a small material factor has its levels
+        // far apart on its own scale, but no state between them.
         const double wholeLife = highestAnnual * std::max(model.lastYear, 1);
         double span = wholeLife;
         for (std::size_t l = 0; l < passing.size(); ++l) {
-            if (std::isfinite(lowestLevel[l]) && passing[l].Highest() > lowestLevel[l]) {
-                span = std::max(span, wholeLife + passing[l].Highest() - lowestLevel[l]);
+            if (!std::isfinite(lowestLevel[l]) || !(passing[l].Highest() > lowestLevel[l])) {
+                continue;
             }
+            const std::vector<double>& initial = states_[l].points;
+            if (initial.empty()) continue;
+            const auto [lowestState, highestState] =
+                std::minmax_element(initial.begin(), initial.end());
+            const double kept = std::min(passing[l].Highest(), *highestState + wholeLife) -
+                                std::max(lowestLevel[l] - wholeLife, *lowestState);
+            span =
+                std::max(span, std::min(kept, wholeLife + passing[l].Highest() - lowestLevel[l]));
         }
         if (span / kMostNodes > step) {
             step = span / kMostNodes;

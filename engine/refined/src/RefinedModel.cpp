@@ -5,14 +5,17 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
 
 #include "RefinedCrackGrowth.h"
 #include "RefinedCycleHistory.h"
 #include "RefinedCycleSums.h"
+#include "RefinedEffectGrid.h"
 #include "RefinedJoint.h"
+#include "RefinedMaterialFactor.h"
 #include "RefinedThresholds.h"
-#include "engine/resistance/Calibration.h"
 #include "engine/loads/LoadEffects.h"
+#include "engine/resistance/Calibration.h"
 #include "engine/resistance/ResistanceFunctions.h"
 
 namespace ferrolyt {
@@ -61,7 +64,8 @@ bool CheckPositive(const DiscreteQuantity& quantity, const char* name, RefinedMo
 void FillJointModel(const RefinedInputs& in, const std::vector<double>& integral,
                     const std::vector<double>& critical,
                     const std::vector<std::size_t>& criticalPoint,
-                    const std::vector<double>& effect, refined::JointModel& joint) {
+                    const std::vector<refined::EffectiveLoad>& effective,
+                    refined::JointModel& joint) {
     const std::size_t a0Count = in.initialCrack.values.size();
     const std::size_t adCount = in.detectableCrack.values.size();
     const double atCap = integral[a0Count + adCount];
@@ -82,11 +86,10 @@ void FillJointModel(const RefinedInputs& in, const std::vector<double>& integral
     }
 
     const std::size_t loadCount = in.load.values.size();
-    for (std::size_t l = 0; l < loadCount; ++l) {
-        refined::JointModel::Load load;
-        load.weight = in.load.weights[l];
-        load.effect = effect[l];
-        std::vector<std::pair<double, double>> levels;
+    // ψ(aac) of each yield strength under load l with its probability; −∞ for a critical size of
+    // zero or below (failed from the start).
+    const auto criticalPrimitives = [&](std::size_t l, std::vector<std::pair<double, double>>& out,
+                                        double divisor, double share) {
         for (std::size_t j = 0; j < in.yieldStrength.values.size(); ++j) {
             const double weight = in.yieldStrength.weights[j];
             if (weight == 0) continue;
@@ -94,9 +97,43 @@ void FillJointModel(const RefinedInputs& in, const std::vector<double>& integral
             const double raw = critical[jl];
             double level = -HUGE_VAL;
             if (std::isfinite(raw) && raw > 0) {
-                level = (raw / in.height >= 0.3 ? atCap : integral[criticalPoint[jl]]) / effect[l];
+                level = (raw / in.height >= 0.3 ? atCap : integral[criticalPoint[jl]]) / divisor;
             }
-            levels.emplace_back(level, weight);
+            out.emplace_back(level, weight * share);
+        }
+    };
+    // A grid effect gathers several loads: each load's levels are merged once, on the scale of
+    // ψ, so that a grid effect sorts only their distinct levels (often a single one: the cap).
+    std::vector<std::vector<std::pair<double, double>>> mergedOfLoad(loadCount);
+    const auto mergedLevels = [&](std::size_t l) -> const std::vector<std::pair<double, double>>& {
+        std::vector<std::pair<double, double>>& merged = mergedOfLoad[l];
+        if (!merged.empty()) return merged;
+        std::vector<std::pair<double, double>> all;
+        criticalPrimitives(l, all, 1.0, 1.0);
+        std::sort(all.begin(), all.end());
+        for (const auto& [level, weight] : all) {
+            if (!merged.empty() && merged.back().first == level) {
+                merged.back().second += weight;
+            } else {
+                merged.emplace_back(level, weight);
+            }
+        }
+        return merged;
+    };
+    for (const refined::EffectiveLoad& each : effective) {
+        refined::JointModel::Load load;
+        load.weight = each.weight;
+        load.effect = each.effect;
+        std::vector<std::pair<double, double>> levels;
+        if (each.loadShares.size() == 1) {
+            criticalPrimitives(each.loadShares.front().first, levels, each.effect,
+                               each.loadShares.front().second);
+        } else {
+            for (const auto& [l, share] : each.loadShares) {
+                for (const auto& [level, weight] : mergedLevels(l)) {
+                    levels.emplace_back(level / each.effect, weight * share);
+                }
+            }
         }
         std::sort(levels.begin(), levels.end());
         for (const auto& [level, weight] : levels) {
@@ -227,6 +264,45 @@ std::unique_ptr<RefinedModel> RefinedModel::Make(const RefinedInputs& in, int la
         effect[l] = in.materialConstant * std::pow(k * load[l], in.exponent);
     }
 
+    // The material factor C·B^m: none when C and B are exact. Block 0 then gathers the thresholds
+    // of every load at its own effect on a range wide enough for every node of Z and spreads them
+    // over the nodes afterwards (a threshold scales as 1/Z), so that the nodes cost a pass over
+    // the bins, not over every input combination; the structures followed through inspections
+    // lie on the grid of effects (see LoadsOnEffectGrid).
+    const double deviation =
+        refined::MaterialFactorDeviation(in.materialConstantCoV, in.modelFactorCoV, in.exponent);
+    const std::vector<refined::MaterialFactorNode> nodes = refined::MaterialFactorNodes(
+        in.materialConstantCoV, in.modelFactorCoV, in.exponent, in.materialFactorCoarsening);
+    const bool spread = nodes.size() > 1;
+    const std::vector<refined::EffectiveLoad> ownEffects =
+        refined::LoadsAtTheirEffects(in.load, effect);
+    refined::JointModel unscaled;
+    FillJointModel(in, integral, critical, criticalPoint, ownEffects,
+                   spread ? unscaled : impl->joint);
+    if (spread) {
+        FillJointModel(
+            in, integral, critical, criticalPoint,
+            refined::LoadsOnEffectGrid(
+                in.load, effect, nodes,
+                refined::EffectGridStep(in.load, effect, deviation) * in.materialFactorCoarsening),
+            impl->joint);
+    }
+    const refined::JointModel& perLoad = spread ? unscaled : impl->joint;
+    double smallestFactor = 1.0;
+    double largestFactor = 1.0;
+    for (const refined::MaterialFactorNode& node : nodes) {
+        smallestFactor = std::min(smallestFactor, node.factor);
+        largestFactor = std::max(largestFactor, node.factor);
+    }
+    std::optional<ThresholdDistribution> unscaledFailure;
+    std::optional<ThresholdDistribution> unscaledLeaving;
+    if (spread) {
+        unscaledFailure.emplace(lowest * smallestFactor, highest * largestFactor, rootStep);
+        unscaledLeaving.emplace(lowest * smallestFactor, highest * largestFactor, rootStep);
+    }
+    ThresholdDistribution& failure = spread ? *unscaledFailure : impl->failure;
+    ThresholdDistribution& leaving = spread ? *unscaledLeaving : impl->leaving;
+
     // The yield strengths whose critical size reaches the cap, by load: for an a0 below the cap
     // they all give R(a0, 0.3·h), so each load adds one threshold for all of them.
     const auto capped = [&](std::size_t jl) {
@@ -239,7 +315,6 @@ std::unique_ptr<RefinedModel> RefinedModel::Make(const RefinedInputs& in, int la
         }
     }
 
-    FillJointModel(in, integral, critical, criticalPoint, effect, impl->joint);
     impl->joint.annualFirst = counts[0];
     impl->joint.annualStep = step;
     impl->joint.annualProbabilities = in.annualCycles.weights;
@@ -254,8 +329,8 @@ std::unique_ptr<RefinedModel> RefinedModel::Make(const RefinedInputs& in, int la
         const bool belowCap = a0[i] / in.height < 0.3;
         if (belowCap) {
             for (std::size_t l = 0; l < load.size(); ++l) {
-                impl->failure.Add((atCap - fromA0) / effect[l],
-                                  pa * cappedWeight[l] * in.load.weights[l]);
+                failure.Add((atCap - fromA0) / effect[l],
+                            pa * cappedWeight[l] * in.load.weights[l]);
             }
         }
         // R(aac): the critical size is held to a0 from below, then to the cap from above.
@@ -272,18 +347,26 @@ std::unique_ptr<RefinedModel> RefinedModel::Make(const RefinedInputs& in, int la
                 } else if (a0[i] / in.height >= 0.3) {
                     toCritical = atCap;
                 }
-                impl->failure.Add((toCritical - fromA0) / effect[l], paf * in.load.weights[l]);
+                failure.Add((toCritical - fromA0) / effect[l], paf * in.load.weights[l]);
             }
         }
         // The smaller of R(ad) (uncapped; an ad below a0 gives a negative resistance, reached from
         // the start) and R(aac), from the levels of each load.
         for (std::size_t l = 0; l < load.size(); ++l) {
-            const refined::JointModel::Load& levels = impl->joint.loads[l];
+            const refined::JointModel::Load& levels = perLoad.loads[l];
             const double x = fromA0 / effect[l];
             for (std::size_t v = 0; v < levels.leavingLevels.size(); ++v) {
-                impl->leaving.Add(levels.leavingLevels[v] - x,
-                                  pa * in.load.weights[l] * levels.leavingWeights[v]);
+                leaving.Add(levels.leavingLevels[v] - x,
+                            pa * in.load.weights[l] * levels.leavingWeights[v]);
             }
+        }
+    }
+    if (spread) {
+        unscaledFailure->Finish();
+        unscaledLeaving->Finish();
+        for (const refined::MaterialFactorNode& node : nodes) {
+            impl->failure.AddRescaled(*unscaledFailure, 1.0 / node.factor, node.weight);
+            impl->leaving.AddRescaled(*unscaledLeaving, 1.0 / node.factor, node.weight);
         }
     }
     impl->failure.Finish();

@@ -45,6 +45,8 @@ RefinedInputs CoarserTwin(const RefinedInputs& inputs) {
     twin.load = EveryOtherInterval(inputs.load);
     twin.initialCrack = EveryOtherInterval(inputs.initialCrack);
     twin.detectableCrack = EveryOtherInterval(inputs.detectableCrack);
+    // The quadrature over a spread material factor at twice its spacing, as the intervals.
+    twin.materialFactorCoarsening = 2 * inputs.materialFactorCoarsening;
     return twin;
 }
 

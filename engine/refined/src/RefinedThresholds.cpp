@@ -41,10 +41,23 @@ void ThresholdDistribution::Add(double threshold, double probability) {
     }
 }
 
+void ThresholdDistribution::AddRescaled(const ThresholdDistribution& unscaled, double scale,
+                                        double weight) {
+    atOrBelowZero_ += unscaled.atOrBelowZero_ * weight;
+    atOrBelowLowest_ += unscaled.atOrBelowLowest_ * weight;
+    for (std::size_t b : unscaled.occupied_) {
+        Add(unscaled.weightedThreshold_[b] * scale, unscaled.probability_[b] * weight);
+    }
+}
+
 void ThresholdDistribution::Finish() {
     below_.assign(probability_.size() + 1, 0.0);
+    occupied_.clear();
     for (std::size_t b = 0; b < probability_.size(); ++b) {
-        if (probability_[b] > 0) weightedThreshold_[b] /= probability_[b];
+        if (probability_[b] > 0) {
+            weightedThreshold_[b] /= probability_[b];
+            occupied_.push_back(b);
+        }
         below_[b + 1] = below_[b] + probability_[b];
     }
 }

@@ -27,6 +27,10 @@ class ThresholdDistribution {
     ThresholdDistribution(double lowest, double highest, double rootStep);
 
     void Add(double threshold, double probability);
+    // The thresholds of `unscaled` (finished) multiplied by `scale`, with their probabilities
+    // times `weight`. Those that `unscaled` counts as reached from year 1 must stay so: its
+    // lowest threshold times `scale` may not lie above this one's.
+    void AddRescaled(const ThresholdDistribution& unscaled, double scale, double weight);
     // After the last Add.
     void Finish();
 
@@ -45,6 +49,7 @@ class ThresholdDistribution {
     std::vector<double> probability_;
     std::vector<double> weightedThreshold_;  // Σ probability·T, then the bin's mean T
     std::vector<double> below_;              // below_[b] = Σ probability of the bins before b
+    std::vector<std::size_t> occupied_;      // the bins with a probability, after Finish
 };
 
 // Thresholds that come in runs of equal spacing: the states of structures on a grid of the annual

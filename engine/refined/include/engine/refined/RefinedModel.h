@@ -41,8 +41,10 @@ struct RefinedInputs {
     // A coefficient of variation of 0 keeps the quantity exact.
     double materialConstantCoV = 0.0;
     double modelFactorCoV = 0.0;
-    // Nodes of the quadrature over the factor C·B^m (see RefinedMaterialFactor); 0 chooses.
-    int materialFactorNodes = 0;
+    // How much coarser than its own the model takes the quadrature over C·B^m and the grid of
+    // effects on which it follows the structures through inspections (the coarser twin of the
+    // accuracy check takes 2, as it takes every other interval).
+    double materialFactorCoarsening = 1.0;
 };
 
 // p(U), p(D), p(F) of one year, a partition in which failure counts first: F the crack has reached
