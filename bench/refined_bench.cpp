@@ -23,6 +23,8 @@
 //                   after them, each to 2 % at Pd, so 107,300 structures must pass all three
 //                   (the share that does comes from a pilot sampling). Compare with
 //                   RefinedBlocks, which computes the same, or RefinedRun, which does more.
+//   RefinedBlocksWithSpread, RefinedRunWithSpread, SamplingWithInspectionsSpread  the same with
+//                   C of CoV 0.35 and the model factor B of CoV 0.1 (each structure's own for life)
 //
 // The samplers run on one thread; compare them with the refined benches on one thread, or by
 // wall time with the run's threads.
@@ -80,10 +82,11 @@ BENCHMARK(RefinedYears)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The blocks after inspections in the years the first-start run finds them (34, 48, 64), up to
 // year 80: the sum of their p(F), so that nothing is optimised away.
-double InspectedBlocks(const RefinedModel& model, int threads) {
+double InspectedBlocks(const RefinedModel& model, int threads,
+                       const std::vector<int>& inspections = {34, 48, 64}) {
     const std::unique_ptr<RefinedInspections> structures = model.Inspections(threads);
     double sum = 0.0;
-    for (int inspected : {34, 48, 64}) {
+    for (int inspected : inspections) {
         structures->Inspect(inspected);
         for (int year = inspected; year <= 80; ++year) sum += structures->Year(year).pF;
     }
@@ -150,9 +153,10 @@ BENCHMARK(RefinedRun)
 
 // The same with an uncertain material constant (CoV 0.35) and model factor B (CoV 0.1): every
 // load splits into the nodes of the quadrature over C·B^m, gathered on a grid of effects for the
-// inspections. RefinedBlocksWithSpread takes twice the coarsening of that quadrature and grid as
-// its argument (2: the model's own, 4: the coarser twin's); RefinedRunWithSpread is a whole run
-// with them, the twin of its accuracy check included. Compare with RefinedBlocks and RefinedRun.
+// inspections, which a run with them places in years 22, 33 and 47. RefinedBlocksWithSpread takes
+// twice the coarsening of that quadrature and grid as its argument (2: the model's own, 4: the
+// coarser twin's); RefinedRunWithSpread is a whole run with them, the twin of its accuracy check
+// included. Compare with RefinedBlocks and RefinedRun.
 void SpreadInputs(Project& project) {
     project.inputs.materialConstantCoV = 0.35;
     project.inputs.modelFactorCoV = 0.1;
@@ -168,7 +172,7 @@ void RefinedBlocksWithSpread(benchmark::State& state) {
     for (auto _ : state) {
         const std::unique_ptr<RefinedModel> model = RefinedModel::Make(inputs, 80);
         for (int year = 0; year <= 80; ++year) sink += model->Year(year).pF;
-        sink += InspectedBlocks(*model, 1);
+        sink += InspectedBlocks(*model, 1, {22, 33, 47});
     }
     benchmark::DoNotOptimize(sink);
 }
@@ -274,8 +278,15 @@ struct SampledBlocks {
 // drawn for that inspection. Each structure keeps its a0, fy and load for life; its Nn grows by
 // independent annual counts. Structures go in blocks of 4096, each step of the model is one loop
 // over a block, so that the compiler may vectorise what it can; the draws take most of the time.
+// With `spread`, each structure also draws its C (lognormal with the mean C) and model factor B
+// (lognormal with mean 1) for life.
+struct MaterialSpread {
+    double constantCoV = 0.0;
+    double modelFactorCoV = 0.0;
+};
+
 SampledBlocks SampleStructures(std::size_t samples, const std::vector<int>& inspections,
-                               std::uint64_t seed) {
+                               std::uint64_t seed, MaterialSpread spread = {}) {
     const std::size_t blocks = inspections.size() + 1;
     const double stressFactor = 3 * kSpan * 1000 / (2 * kWidth * kHeight * kHeight);
     const auto lognormal = [](double mean, double sd) {
@@ -289,6 +300,8 @@ SampledBlocks SampleStructures(std::size_t samples, const std::vector<int>& insp
     std::normal_distribution<double> loadDraw(6.0, 0.6);
     std::normal_distribution<double> adDraw(2.0, 0.2);
     std::normal_distribution<double> countDraw(1e6, 1e5);
+    auto constantDraw = lognormal(kMaterial, spread.constantCoV * kMaterial);
+    auto modelFactorDraw = lognormal(1.0, spread.modelFactorCoV);
 
     SampledBlocks result;
     result.failed.assign(blocks, std::vector<double>(kYears + 1, 0.0));
@@ -310,7 +323,9 @@ SampledBlocks SampleStructures(std::size_t samples, const std::vector<int>& insp
             double aac = load * q > 0 ? kHeight - 1000 * std::sqrt(load * q) : a0;
             aac = std::max(aac, a0);
             if (aac / kHeight >= 0.3) aac = 0.3 * kHeight;
-            const double effect = kMaterial * std::pow(stressFactor * load, kExponent);
+            const double constant = spread.constantCoV > 0 ? constantDraw(random) : kMaterial;
+            const double factor = spread.modelFactorCoV > 0 ? modelFactorDraw(random) : 1.0;
+            const double effect = constant * std::pow(factor * stressFactor * load, kExponent);
             const double fromA0 = primitive(a0);
             failure[s] = (primitive(aac) - fromA0) / effect;
             for (std::size_t j = 0; j < blocks; ++j) {
@@ -400,6 +415,30 @@ void SamplingWithInspections(benchmark::State& state) {
     state.counters["pF_b3_year79"] = sampled.Failure(3, 79);
 }
 BENCHMARK(SamplingWithInspections)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same with C of CoV 0.35 and B of CoV 0.1, and the inspections a refined run with them places
+// (years 22, 33, 47): what RefinedRunWithSpread computes, sampled to 2 % at Pd in every block.
+void SamplingWithInspectionsSpread(benchmark::State& state) {
+    const MaterialSpread spread{0.35, 0.1};
+    const std::vector<int> inspections = {22, 33, 47};
+    constexpr std::size_t kPilot = 20'000;
+    const SampledBlocks pilot = SampleStructures(kPilot, inspections, 1, spread);
+    const double passingAll = pilot.passed.back() / static_cast<double>(kPilot);
+    const auto samples = static_cast<std::size_t>(
+        std::ceil(static_cast<double>(SamplesForTwoPercent()) / passingAll));
+    SampledBlocks sampled;
+    for (auto _ : state) {
+        sampled = SampleStructures(samples, inspections, 20261216, spread);
+        benchmark::DoNotOptimize(sampled.failed.data());
+    }
+    state.counters["samples"] = static_cast<double>(samples);
+    state.counters["passing_all"] = passingAll;
+    state.counters["pF_year23"] = sampled.Failure(0, 23);
+    state.counters["pF_b1_year34"] = sampled.Failure(1, 34);
+    state.counters["pF_b2_year48"] = sampled.Failure(2, 48);
+    state.counters["pF_b3_year66"] = sampled.Failure(3, 66);
+}
+BENCHMARK(SamplingWithInspectionsSpread)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace ferrolyt

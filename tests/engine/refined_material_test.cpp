@@ -182,8 +182,10 @@ TEST(RefinedMaterialSpread, AgreesWithSamplingOfStructuresWithTheirOwnCAndB) {
 
 // A spread that vanishes gives the model of exact C and B: the quadrature's mean is the mean of
 // C, and B's mean is 1. Block 0 integrates over C·B^m directly; the blocks after inspections
-// follow the structures on the grid of effects, which costs them up to a few per cent where p(F)
-// rises steeply after an inspection, and gives them the same inspection years.
+// follow the structures on the grid of effects, which moves them by up to a few per cent where
+// p(F) rises steeply after an inspection (block 2, years 63 and 64: 4.89E-3 and 1.168E-2 against
+// 4.53E-3 and 1.135E-2), less than the interval count does there (128 intervals: 5.52E-3 and
+// 1.227E-2), and keeps the inspection years.
 TEST(RefinedMaterialSpread, ApproachesTheExactModelAsTheSpreadVanishes) {
     const SpreadSet& set = SpreadSets()[0];
     const SpreadStudy exact(set, true, 0.0, 0.0);

@@ -9,9 +9,11 @@ namespace {
 
 // Steps per standard deviation of ln(effect). The split between two grid effects is linear in
 // ln(effect), while the probability of failing soon after an inspection rises steeply with the
-// effect; at ten steps it still moved a first-start p(F) of 0.7 % after two inspections by a
-// tenth, at twenty by 0.3 %, at forty by less than 0.1 % (C with CoV 0.35).
-constexpr double kStepsPerDeviation = 20.0;
+// effect. On the first start with C of CoV 0.35 and B of CoV 0.1, inspected in years 22, 33 and
+// 47, sixteen steps keep every p(F) of 1 % or more in the three blocks within 0.15 % of eighty
+// steps, at a fifth of the work; fewer steps move them by more than the sampling error of
+// the reference.
+constexpr double kStepsPerDeviation = 16.0;
 
 }  // namespace
 

@@ -123,9 +123,14 @@ struct RefinedInspections::Impl {
         for (const JointModel::Load& load : model.loads) {
             passing.emplace_back(model, load.effect);
             LoadStates states;
+            const bool settledFromStart = states_.size() < model.settledFromStart;
             for (std::size_t i = 0; i < model.initialPrimitive.size(); ++i) {
                 const double m = load.weight * model.initialWeights[i];
                 if (m == 0) continue;
+                if (settledFromStart) {
+                    states.settled += m;
+                    continue;
+                }
                 states.points.push_back(model.initialPrimitive[i] / load.effect);
                 states.mass.push_back(m);
             }

@@ -35,6 +35,9 @@ struct JointModel {
     std::vector<double> detectablePrimitive;  // ψ(ad) of each ad, ascending
     std::vector<double> detectableWeights;
     std::vector<Load> loads;
+    // The first loads (the slowest effects, ascending) whose structures the inspections count as
+    // settled from the start: below every level for the whole life, passing every inspection.
+    std::size_t settledFromStart = 0;
 
     // The annual counts and the binning of thresholds the model uses for Nn.
     double annualFirst = 0.0;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numeric>
 #include <optional>
 
@@ -28,6 +29,11 @@ using refined::ThresholdDistribution;
 // Bins per relative standard deviation of Nn where it reaches a threshold (see
 // ThresholdDistribution).
 constexpr double kBinsPerSpread = 32;
+// The share of the structures, those of the slowest effects, that a spread material factor lets
+// the inspections count as never reaching a level (see Make). On the first start with C of CoV
+// 0.35 and B of CoV 0.1 not a digit of p(F) and none of p(U) up to the seventh moved when a
+// thousand times as many were counted so.
+constexpr double kNegligibleSlowShare = 1e-5;
 
 bool Fail(RefinedModelError* error, std::string text) {
     if (error) error->text = std::move(text);
@@ -161,6 +167,10 @@ struct RefinedModel::Impl {
     // Nn ≥ min(R(ad), R(aac))/(C·ΔS^m): the structure has left U, by detection or failure.
     ThresholdDistribution leaving;
     refined::JointModel joint;  // the same model for histories with inspections
+    // With a spread material factor the loads of `joint` lie on the grid of effects, formed on the
+    // first question about inspections: a model asked only about block 0 (the coarser twin of
+    // the accuracy check) never forms them.
+    std::function<void(refined::JointModel&)> formGridLoads;
 
     Impl(int last, CycleCountSums cycleSums, double lowest, double highest, double rootStep)
         : lastYear(last),
@@ -280,12 +290,30 @@ std::unique_ptr<RefinedModel> RefinedModel::Make(const RefinedInputs& in, int la
     FillJointModel(in, integral, critical, criticalPoint, ownEffects,
                    spread ? unscaled : impl->joint);
     if (spread) {
-        FillJointModel(
-            in, integral, critical, criticalPoint,
-            refined::LoadsOnEffectGrid(
-                in.load, effect, nodes,
-                refined::EffectGridStep(in.load, effect, deviation) * in.materialFactorCoarsening),
-            impl->joint);
+        const double gridStep =
+            refined::EffectGridStep(in.load, effect, deviation) * in.materialFactorCoarsening;
+        impl->formGridLoads = [in, integral, critical, criticalPoint, effect, nodes,
+                               gridStep](refined::JointModel& joint) {
+            refined::JointModel grid;
+            FillJointModel(in, integral, critical, criticalPoint,
+                           refined::LoadsOnEffectGrid(in.load, effect, nodes, gridStep), grid);
+            joint.initialPrimitive = std::move(grid.initialPrimitive);
+            joint.initialWeights = std::move(grid.initialWeights);
+            joint.detectablePrimitive = std::move(grid.detectablePrimitive);
+            joint.detectableWeights = std::move(grid.detectableWeights);
+            joint.loads = std::move(grid.loads);
+            // The slowest grid effects, together a negligible share of the structures, reach no
+            // level in a life, yet their states would span as many grid steps as the whole
+            // life's growth: the inspections count them as settled from the start. No
+            // probability moves by more than their share.
+            double slowShare = 0.0;
+            joint.settledFromStart = 0;
+            for (const refined::JointModel::Load& slow : joint.loads) {
+                slowShare += slow.weight;
+                if (slowShare > kNegligibleSlowShare) break;
+                ++joint.settledFromStart;
+            }
+        };
     }
     const refined::JointModel& perLoad = spread ? unscaled : impl->joint;
     double smallestFactor = 1.0;
@@ -380,6 +408,10 @@ RefinedEvents RefinedModel::Year(int year) {
 }
 
 std::unique_ptr<RefinedInspections> RefinedModel::Inspections(int threads) const {
+    if (impl_->formGridLoads) {
+        impl_->formGridLoads(impl_->joint);
+        impl_->formGridLoads = nullptr;
+    }
     return refined::MakeInspections(impl_->joint, threads);
 }
 
