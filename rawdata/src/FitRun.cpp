@@ -63,6 +63,7 @@ FitOutcome FitSession::Fit(const ProgressCallback& progress) {
         results_.order[static_cast<std::size_t>(type)] = type;
     }
     results_.table[0] = RawDataRow();
+    results_.likelihood = FitEveryTypeByLikelihood(ValuesInBounds());
     const int n = rawData_.IntervalCount();
     tightnessReference_ = DataTightnessReference(rawData_.DataHist().first(n), n);
 
@@ -131,6 +132,8 @@ FitOutcome FitSession::Fit(const ProgressCallback& progress) {
         return FitOutcome::NoTypeSuits;
     }
     RankAndShowBest();
+    tightnessResults_ = results_;
+    if (criterion_ != FitCriterion::Tightness) SetCriterion(criterion_);
     return FitOutcome::Ranked;
 }
 
