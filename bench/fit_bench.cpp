@@ -3,13 +3,16 @@
 // this after pressing "Param", so it must stay well within a few seconds.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <vector>
 
 #include "model/Project.h"
 #include "rawdata/FitSession.h"
+#include "rawdata/MaximumLikelihood.h"
 #include "rawdata/RawData.h"
 #include "rawdata/RawDataSession.h"
 
@@ -71,5 +74,29 @@ void FitOnly(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(fit.Fit());
 }
 BENCHMARK(FitOnly)->Unit(benchmark::kMillisecond);
+
+// The maximum-likelihood fit of every type of the catalogue, with its measures, to 10000 values
+// (log-normal around 278, the case in which the likelihood criteria matter); the argument 1
+// draws them from a normal distribution, 2 from a Weibull one instead.
+void LikelihoodEveryType(benchmark::State& state) {
+    std::mt19937_64 random(20270104);
+    std::vector<double> values(10000);
+    std::lognormal_distribution<double> logNormal(5.6, 0.14);
+    std::normal_distribution<double> normal(278.0, 37.0);
+    std::weibull_distribution<double> weibull(3.2, 300.0);
+    for (double& v : values) {
+        v = state.range(0) == 0   ? logNormal(random)
+            : state.range(0) == 1 ? normal(random)
+                                  : weibull(random);
+    }
+    std::sort(values.begin(), values.end());
+    for (auto _ : state) benchmark::DoNotOptimize(FitEveryTypeByLikelihood(values));
+}
+BENCHMARK(LikelihoodEveryType)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

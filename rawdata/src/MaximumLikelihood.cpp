@@ -5,12 +5,14 @@
 #include "rawdata/MaximumLikelihood.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <numbers>
 #include <numeric>
 #include <optional>
+#include <thread>
 
 #include "LikelihoodFunctions.h"
 
@@ -29,6 +31,8 @@ using Values = std::span<const double>;
 constexpr double kPi = std::numbers::pi;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kLogTwoPi = 1.8378770664093454836;
+// ln 10: the ends of Beta_obecné and Triangular stay within ten ranges of the values.
+constexpr double kFarthestEnd = 2.302585092994046;
 
 constexpr std::string_view kMiSigma[] = {"Mi", "Sigma"};
 constexpr std::string_view kLocationScale[] = {"Mi", "Beta"};
@@ -425,12 +429,13 @@ std::optional<Parameters> FitChiSquared(Values x) {
 // A simplex search of the negative log-likelihood over unbounded coordinates u, mapped into the
 // family's parameters by `toParameters`.
 std::optional<Parameters> SearchFit(DistributionType type, Values x, const Parameters& start,
-                                    const Parameters& steps, auto toParameters) {
+                                    const Parameters& steps, auto toParameters,
+                                    int maxEvaluations = 2000) {
     const auto cost = [&](const std::vector<double>& u) {
         const double ll = LogLikelihood(type, toParameters(u), x);
         return std::isfinite(ll) ? -ll : kInfinity;
     };
-    const std::vector<double> best = NelderMead(cost, start, steps);
+    const std::vector<double> best = NelderMead(cost, start, steps, maxEvaluations);
     if (!std::isfinite(cost(best))) return std::nullopt;
     return toParameters(best);
 }
@@ -500,6 +505,9 @@ std::optional<Parameters> FitBetaUniversal(Values x) {
         return std::pair{low - range * std::exp(u[0]), high + range * std::exp(u[1])};
     };
     const auto cost = [&](const std::vector<double>& u) {
+        // Ends further out than ten ranges make a Beta_obecné that is some other family's limit
+        // (the search would run on towards it without end).
+        if (u[0] > kFarthestEnd || u[1] > kFarthestEnd) return kInfinity;
         const auto [a, b] = ends(u);
         double ll = 0.0;
         shapesFor(a, b, ll);
@@ -516,10 +524,15 @@ std::optional<Parameters> FitBetaUniversal(Values x) {
 
 std::optional<Parameters> FitSnedecor(Values x) {
     if (!(x.front() > 0) || x.front() == x.back()) return std::nullopt;
-    return SearchFit(DistributionType::Snedecor, x, {std::log(5.0), std::log(10.0)}, {1.0, 1.0},
-                     [](const std::vector<double>& u) {
-                         return Parameters{std::exp(u[0]), std::exp(u[1])};
-                     });
+    // Degrees of freedom are kept within 1E-3..1E6: beyond, the density no longer changes
+    // enough for the search to tell them apart.
+    return SearchFit(
+        DistributionType::Snedecor, x, {std::log(5.0), std::log(10.0)}, {1.0, 1.0},
+        [](const std::vector<double>& u) {
+            return Parameters{std::exp(std::clamp(u[0], -6.9, 13.8)),
+                              std::exp(std::clamp(u[1], -6.9, 13.8))};
+        },
+        400);
 }
 
 std::optional<Parameters> FitTriangular(Values x) {
@@ -528,8 +541,8 @@ std::optional<Parameters> FitTriangular(Values x) {
     const double range = high - low;
     if (!(range > 0)) return std::nullopt;
     const auto toParameters = [low, high, range](const std::vector<double>& u) {
-        const double a = low - range * std::exp(u[0]);
-        const double b = high + range * std::exp(u[1]);
+        const double a = low - range * std::exp(std::min(u[0], kFarthestEnd));
+        const double b = high + range * std::exp(std::min(u[1], kFarthestEnd));
         const double share = 1 / (1 + std::exp(-u[2]));
         return Parameters{a, b, a + share * (b - a)};
     };
@@ -776,8 +789,20 @@ LikelihoodFit FitByLikelihood(DistributionType type, std::span<const double> asc
 
 LikelihoodFits FitEveryTypeByLikelihood(std::span<const double> ascending) {
     LikelihoodFits fits;
-    for (DistributionType type : AllDistributionTypes()) {
-        fits[static_cast<std::size_t>(TypeIndex(type))] = FitByLikelihood(type, ascending);
+    // The simplex searches take most of the time; the types share nothing, so each thread takes
+    // the next type not yet taken and writes only that type's slot.
+    std::atomic<int> next{0};
+    const auto work = [&] {
+        for (int type = next++; type < kDistributionTypeCount; type = next++) {
+            fits[static_cast<std::size_t>(type)] =
+                FitByLikelihood(*DistributionTypeFromIndex(type), ascending);
+        }
+    };
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    {
+        std::vector<std::jthread> helpers;
+        for (unsigned i = 1; i < threads; ++i) helpers.emplace_back(work);
+        work();
     }
     return fits;
 }
