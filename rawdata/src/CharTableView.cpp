@@ -37,7 +37,15 @@ std::string CharTableView::Cell(int column, int row) const {
     const FitResults& results = fit_.Results();
     if (column == 0) return row <= results.fitCount ? RowNumberText(row) : std::string();
     const int tableRow = ShownTableRow(row);
-    if (tableRow == 0 || column > kCharTableColumnCount) return {};
+    if (tableRow == 0 || column > kCharTableColumnCount + kLikelihoodColumnCount) return {};
+    if (column > kCharTableColumnCount) {
+        // The likelihood columns after the table row's own.
+        if (IsBlankRow(results.table[static_cast<std::size_t>(tableRow)])) return {};
+        const auto type =
+            static_cast<std::size_t>(results.tableTypes[static_cast<std::size_t>(tableRow)]);
+        return LikelihoodColumnTexts(
+            results.likelihood[type])[static_cast<std::size_t>(column - kCharTableColumnCount - 1)];
+    }
     return results.table[static_cast<std::size_t>(tableRow)][static_cast<std::size_t>(column - 1)];
 }
 

@@ -19,8 +19,9 @@
 namespace ferrolyt::ui {
 namespace {
 
-constexpr int kGridColumns = kCharTableColumnCount + 1;  // the row number, then the table row
-constexpr int kSortItems = 10;                           // item 0 stands for no key
+// The row number, the table row, then the likelihood columns.
+constexpr int kGridColumns = kCharTableColumnCount + 1 + kLikelihoodColumnCount;
+constexpr int kSortItems = 10;  // item 0 stands for no key
 const QColor kDataColour(0, 0, 128);
 const QColor kTypeColour(0xA6, 0xCA, 0xF0);
 // Rows that do not describe the data plausibly.
@@ -163,7 +164,7 @@ void CharacteristicsTableWindow::Refresh() {
 void CharacteristicsTableWindow::FillGrids() {
     filling_ = true;
     const CharTableRow& raw = view_.RawDataRow();
-    for (int column = 1; column < kGridColumns; ++column) {
+    for (int column = 1; column <= kCharTableColumnCount; ++column) {
         SetCell(*rawDataRow_, 1, column, raw[static_cast<std::size_t>(column - 1)]);
     }
     for (int column = 0; column < 3; ++column) {

@@ -72,6 +72,8 @@ void RawDataWindow::ConnectControls() {
     connect(epsilon_, &QLineEdit::editingFinished, this, [this] { EpsilonLeft(); });
     connect(fitButton_, &QPushButton::clicked, this, [this] { FitClicked(); });
     connect(fittedTypes_, &QComboBox::activated, this, [this](int item) { TypeChosen(item); });
+    connect(criterion_, &QComboBox::activated, this, [this](int item) { CriterionChosen(item); });
+    connect(suggestedCount_, &QPushButton::clicked, this, [this] { SuggestedCountClicked(); });
     connect(openTable_, &QPushButton::clicked, this, [this] { OpenTable(); });
     connect(markContent_, &QComboBox::currentIndexChanged, this, [this] { RefreshMarks(); });
     connect(marksShown_, &QCheckBox::toggled, this, [this] { RefreshMarks(); });
@@ -141,6 +143,12 @@ bool RawDataWindow::ApplySpecialCaption(const CaptionEntry& entry, const QString
         chart_->SetAxisTitles(text, QString());
         return true;
     }
+    if (entry.control == "ProbabilityPlot.BottomAxis" ||
+        entry.control == "ProbabilityPlot.LeftAxis") {
+        probabilityAxisTitles_[entry.control == "ProbabilityPlot.LeftAxis" ? 1 : 0] = text;
+        probabilityChart_->SetAxisTitles(probabilityAxisTitles_[0], probabilityAxisTitles_[1]);
+        return true;
+    }
     if (entry.control == "QuantilePlot.BottomAxis") {
         quantileAxisTitles_[0] = text;
     } else if (entry.control == "QuantilePlot.LeftAxis") {
@@ -198,6 +206,7 @@ void RawDataWindow::ResetWindow() {
     ClearShownHistogram();
     table_->ShowDataHistogram({});
     table_->ShowTypeHistogram({});
+    ShowSuggestedCount();
 }
 
 void RawDataWindow::FieldEdited() {
@@ -227,6 +236,7 @@ void RawDataWindow::SetToolsEnabled(bool enabled) {
         // Controls that have their own state go back to it.
         openTable_->setEnabled(fit_.HasResults());
         fittedTypes_->setEnabled(fit_.HasResults());
+        suggestedCount_->setEnabled(fit_.SuggestedClassCount() > 0);
     }
 }
 

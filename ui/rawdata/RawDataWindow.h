@@ -111,6 +111,9 @@ class RawDataWindow : public SecondaryWindow {
     void PureDiscreteClicked(bool checked);
     void FieldEdited();
     void IntervalCountLeft();
+    void ShowSuggestedCount();
+    void SuggestedCountClicked();
+    void CriterionChosen(int item);
     void BoundLeft(bool lower);
     void EpsilonLeft();
     void FitClicked();
@@ -142,7 +145,8 @@ class RawDataWindow : public SecondaryWindow {
     bool colourHighlighting_ = true;
     bool busy_ = false;  // a file is being read or a fit runs: the window waits for it
     ChartImageFormat chartFormat_ = ChartImageFormat::Clipboard;
-    std::array<QString, 2> quantileAxisTitles_;  // bottom, left
+    std::array<QString, 2> quantileAxisTitles_;     // bottom, left
+    std::array<QString, 2> probabilityAxisTitles_;  // bottom, left
 
     // tool panel
     QWidget* toolPanel_ = nullptr;
@@ -167,8 +171,10 @@ class RawDataWindow : public SecondaryWindow {
     HistogramAreaChart* smallChart_ = nullptr;
     QTableWidget* statistics_ = nullptr;  // StringGrid3
     QLineEdit* intervalCount_ = nullptr;
+    QPushButton* suggestedCount_ = nullptr;  // the class count the values suggest, to use it
     // parametric group
     QComboBox* fittedTypes_ = nullptr;
+    QComboBox* criterion_ = nullptr;  // what the types are ranked by
     QProgressBar* progress_ = nullptr;
     QPushButton* fitButton_ = nullptr;
     QLineEdit* epsilon_ = nullptr;
@@ -179,6 +185,7 @@ class RawDataWindow : public SecondaryWindow {
     QTabWidget* chartPages_ = nullptr;  // the histogram and the quantile-quantile plot
     HistogramChart* chart_ = nullptr;
     QuantileChart* quantileChart_ = nullptr;
+    QuantileChart* probabilityChart_ = nullptr;  // the P-P plot
     QComboBox* markContent_ = nullptr;
     QLabel* angleLabel1_ = nullptr;
     QLabel* angleLabel2_ = nullptr;
