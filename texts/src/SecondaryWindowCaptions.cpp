@@ -142,6 +142,12 @@ constexpr CaptionEntry kRawData[] = {
     {"ProbabilityPlot.BottomAxis", Text, 0, 0, "Pravděpodobnost zobrazeného histogramu",
      "Probability of the shown histogram"},
     {"ProbabilityPlot.LeftAxis", Text, 0, 0, "Empirická pravděpodobnost", "Empirical probability"},
+    {"TabFitOverData", Text, 0, 0, "&Fit nad daty", "&Fit over data"},
+    {"FitOverData.BottomAxis", Text, 0, 0, "Hodnota x", "Value x"},
+    {"FitOverData.LeftAxis", Text, 0, 0, "Pravděpodobnost třídy dat", "Probability of a data class"},
+    {"FitOverData.Data", Text, 0, 0, "Data", "Data"},
+    {"FitOverData.Fitted", Text, 0, 0, "Proložený", "Fitted"},
+    {"FitOverData.Likelihood", Text, 0, 0, "Max. věrohodnost", "Max. likelihood"},
 };
 
 constexpr CaptionEntry kCharacteristicsTable[] = {

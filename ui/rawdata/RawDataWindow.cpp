@@ -19,6 +19,7 @@
 #include "texts/MessageFormat.h"
 #include "ui/common/QtText.h"
 #include "ui/rawdata/CharacteristicsTableWindow.h"
+#include "ui/rawdata/FitOverDataChart.h"
 #include "ui/rawdata/GridCells.h"
 #include "ui/rawdata/HistogramChart.h"
 #include "ui/rawdata/QuantileChart.h"
@@ -141,6 +142,16 @@ bool RawDataWindow::WriteSettings() {
 bool RawDataWindow::ApplySpecialCaption(const CaptionEntry& entry, const QString& text) {
     if (entry.control == "Chart1.LeftAxis") {
         chart_->SetAxisTitles(text, QString());
+        return true;
+    }
+    static constexpr std::string_view kOverlayParts[] = {
+        "FitOverData.BottomAxis", "FitOverData.LeftAxis", "FitOverData.Data", "FitOverData.Fitted",
+        "FitOverData.Likelihood"};
+    for (std::size_t part = 0; part < std::size(kOverlayParts); ++part) {
+        if (entry.control != kOverlayParts[part]) continue;
+        overlayCaptions_[part] = text;
+        fitOverData_->SetAxisTitles(overlayCaptions_[0], overlayCaptions_[1]);
+        fitOverData_->SetSeriesNames(overlayCaptions_[2], overlayCaptions_[3], overlayCaptions_[4]);
         return true;
     }
     if (entry.control == "ProbabilityPlot.BottomAxis" ||

@@ -33,6 +33,7 @@ class QToolButton;
 namespace ferrolyt::ui {
 
 class CharacteristicsTableWindow;
+class FitOverDataChart;
 class HistogramAreaChart;
 class HistogramChart;
 class QuantileChart;
@@ -147,6 +148,7 @@ class RawDataWindow : public SecondaryWindow {
     ChartImageFormat chartFormat_ = ChartImageFormat::Clipboard;
     std::array<QString, 2> quantileAxisTitles_;     // bottom, left
     std::array<QString, 2> probabilityAxisTitles_;  // bottom, left
+    std::array<QString, 5> overlayCaptions_;        // bottom, left, data, fitted, likelihood
 
     // tool panel
     QWidget* toolPanel_ = nullptr;
@@ -186,6 +188,7 @@ class RawDataWindow : public SecondaryWindow {
     HistogramChart* chart_ = nullptr;
     QuantileChart* quantileChart_ = nullptr;
     QuantileChart* probabilityChart_ = nullptr;  // the P-P plot
+    FitOverDataChart* fitOverData_ = nullptr;    // the chosen type over the data histogram
     QComboBox* markContent_ = nullptr;
     QLabel* angleLabel1_ = nullptr;
     QLabel* angleLabel2_ = nullptr;

@@ -23,6 +23,7 @@
 
 #include "ui/rawdata/CharacteristicsTableWindow.h"
 #include "ui/rawdata/FieldKeyFilter.h"
+#include "ui/rawdata/FitOverDataChart.h"
 #include "ui/rawdata/GridCells.h"
 #include "ui/rawdata/HistogramChart.h"
 #include "ui/rawdata/QuantileChart.h"
@@ -234,10 +235,17 @@ QWidget* RawDataWindow::BuildChartGroup() {
     auto* probabilityLayout = new QVBoxLayout(probabilityPage);
     probabilityLayout->setContentsMargins(0, 0, 0, 0);
     probabilityChart_ = Named(new QuantileChart(probabilityPage), "ProbabilityPlot");
+    probabilityChart_->SetUnitRange(true);
     probabilityLayout->addWidget(probabilityChart_);
     chartPages_->addTab(histogramPage, QStringLiteral("Histogram"));
     chartPages_->addTab(quantilePage, QStringLiteral("Q-Q"));
     chartPages_->addTab(probabilityPage, QStringLiteral("P-P"));
+    auto* overlayPage = Named(new QWidget(chartPages_), "TabFitOverData");
+    auto* overlayLayout = new QVBoxLayout(overlayPage);
+    overlayLayout->setContentsMargins(0, 0, 0, 0);
+    fitOverData_ = Named(new FitOverDataChart(overlayPage), "FitOverData");
+    overlayLayout->addWidget(fitOverData_);
+    chartPages_->addTab(overlayPage, QStringLiteral("Fit"));
     layout->addWidget(chartPages_, 1);
 
     auto* grids = new QHBoxLayout;

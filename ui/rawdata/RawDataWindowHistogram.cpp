@@ -16,6 +16,7 @@
 #include <QToolButton>
 
 #include "model/Project.h"
+#include "rawdata/FitOverlay.h"
 #include "rawdata/NonParametricHistogram.h"
 #include "rawdata/ProbabilityPlot.h"
 #include "rawdata/QuantilePlot.h"
@@ -23,6 +24,7 @@
 #include "texts/MessageFormat.h"
 #include "ui/common/QtText.h"
 #include "ui/rawdata/CharacteristicsTableWindow.h"
+#include "ui/rawdata/FitOverDataChart.h"
 #include "ui/rawdata/GridCells.h"
 #include "ui/rawdata/HistogramChart.h"
 #include "ui/rawdata/QuantileChart.h"
@@ -233,6 +235,18 @@ void RawDataWindow::DrawShownHistogram() {
     table_->ShowTypeHistogram(heights);
     const int quantilePage = chartPages_->indexOf(quantileChart_->parentWidget());
     const int probabilityPage = chartPages_->indexOf(probabilityChart_->parentWidget());
+    const int overlayPage = chartPages_->indexOf(fitOverData_->parentWidget());
+    if (fitted) {
+        std::vector<double> data;
+        for (int i = 1; i <= session_.IntervalCount(); ++i) data.push_back(session_.DataHist()[i]);
+        const ReferenceValues& references = session_.References();
+        fitOverData_->SetOverlay(MakeFitOverlay(data, references.firstClass, references.lastClass,
+                                                heights, classes.Min, classes.Max,
+                                                fit_.LikelihoodAt(fit_.ChosenPosition())));
+    } else {
+        fitOverData_->SetOverlay({});
+    }
+    chartPages_->setTabEnabled(overlayPage, fitted);
     if (fitted) {
         quantileChart_->SetPoints(
             QuantilePlotPoints(session_.Data().values, heights, classes.Min, classes.Max));

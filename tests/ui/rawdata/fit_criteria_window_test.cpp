@@ -1,4 +1,5 @@
-// The raw-data window's ranking criterion, its suggested class count and its P-P plot.
+// The raw-data window's ranking criterion, its suggested class count, its P-P plot and the
+// chosen type drawn over the data.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -9,6 +10,7 @@
 #include "rawdata/FitCriteria.h"
 #include "rawdata/FitSession.h"
 #include "ui/rawdata/CharacteristicsTableWindow.h"
+#include "ui/rawdata/FitOverDataChart.h"
 #include "ui/rawdata/QuantileChart.h"
 
 namespace ferrolyt::ui::testing {
@@ -65,6 +67,13 @@ TEST_F(CriteriaWindow, TheCriterionRanksTheTypeListAndThePlotsFollowTheChosenTyp
     QuantileChart* pp = f.Find<QuantileChart>("ProbabilityPlot");
     EXPECT_TRUE(pages->isTabEnabled(pages->indexOf(pp->parentWidget())));
     EXPECT_GT(pp->PointCount(), 0);
+    // The chosen type over the data: the data's outline (two points per class and both ends),
+    // the fitted histogram and, with a likelihood fit, its density.
+    FitOverDataChart* overlay = f.Find<FitOverDataChart>("FitOverData");
+    EXPECT_TRUE(pages->isTabEnabled(pages->indexOf(overlay->parentWidget())));
+    EXPECT_EQ(overlay->DataPointCount(), 2 * f.window.Session().IntervalCount() + 2);
+    EXPECT_GT(overlay->FittedPointCount(), 0);
+    EXPECT_EQ(overlay->LikelihoodPointCount(), 200);
 
     criterion->setCurrentIndex(0);
     emit criterion->activated(0);
