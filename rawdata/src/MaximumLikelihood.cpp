@@ -31,6 +31,10 @@ using Values = std::span<const double>;
 constexpr double kPi = std::numbers::pi;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kLogTwoPi = 1.8378770664093454836;
+// Above this many values a simplex search starts on this many order statistics, then polishes
+// on all values with at most kPolishingEvaluations evaluations for each parameter searched.
+constexpr std::size_t kThinnedCount = 2000;
+constexpr int kPolishingEvaluations = 60;
 // ln 10: the ends of Beta_obecné and Triangular stay within ten ranges of the values.
 constexpr double kFarthestEnd = 2.302585092994046;
 
@@ -431,11 +435,31 @@ std::optional<Parameters> FitChiSquared(Values x) {
 std::optional<Parameters> SearchFit(DistributionType type, Values x, const Parameters& start,
                                     const Parameters& steps, auto toParameters,
                                     int maxEvaluations = 2000) {
-    const auto cost = [&](const std::vector<double>& u) {
-        const double ll = LogLikelihood(type, toParameters(u), x);
-        return std::isfinite(ll) ? -ll : kInfinity;
+    const auto costOn = [&](Values values) {
+        return [&, values](const std::vector<double>& u) {
+            const double ll = LogLikelihood(type, toParameters(u), values);
+            return std::isfinite(ll) ? -ll : kInfinity;
+        };
     };
-    const std::vector<double> best = NelderMead(cost, start, steps, maxEvaluations);
+    const auto cost = costOn(x);
+    std::vector<double> best;
+    if (x.size() > kThinnedCount) {
+        // Many values: the search first runs on evenly spaced order statistics, which put the
+        // optimum close, and then on all values from there with small steps, so that the result
+        // is the maximum of the full likelihood at a fraction of the evaluations.
+        std::vector<double> thinned(kThinnedCount);
+        for (std::size_t i = 0; i < kThinnedCount; ++i) {
+            thinned[i] = x[i * (x.size() - 1) / (kThinnedCount - 1)];
+        }
+        const std::vector<double> near = NelderMead(costOn(thinned), start, steps, maxEvaluations);
+        Parameters small = steps;
+        for (double& step : small) step *= 0.02;
+        best =
+            NelderMead(cost, near, small, kPolishingEvaluations * static_cast<int>(start.size()));
+        if (!(cost(best) < kInfinity)) best = NelderMead(cost, start, steps, maxEvaluations);
+    } else {
+        best = NelderMead(cost, start, steps, maxEvaluations);
+    }
     if (!std::isfinite(cost(best))) return std::nullopt;
     return toParameters(best);
 }
