@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "TestProject.h"
+#include "rawdata/CharTableView.h"
 #include "rawdata/FitCriteria.h"
 #include "rawdata/FitSession.h"
 #include "rawdata/MaximumLikelihood.h"
@@ -244,6 +245,49 @@ TEST(FitCriteria, ALikelihoodCriterionOffersOnlyTypesWithAFit) {
     fit.SetCriterion(FitCriterion::Tightness);
     EXPECT_TRUE(offers("Students"));
     EXPECT_EQ(KeptPositionOfType(fit.Results(), first), -1);
+}
+
+// The table of characteristics opens sorted as the criterion ranks, shows the likelihood columns
+// after the table row's own and sorts by any criterion, smallest first, a type without a
+// likelihood fit last.
+TEST(FitCriteria, TheTableSortsByTheCriterionAndShowsItsColumns) {
+    TestProject t;
+    RawDataSession session(t.project);
+    FitSession fit(t.project, session);
+    CharTableView table(t.project, session, fit);
+    ASSERT_TRUE(session.OpenFile(kFixtures / "ml_lognormal.txt"));
+    fit.SetCriterion(FitCriterion::Aic);
+    ASSERT_EQ(fit.Fit(), FitOutcome::Ranked);
+    table.Open();
+    EXPECT_EQ(table.SortKey(), CharTableSortKey::Aic);
+    const FitResults& results = fit.Results();
+    const auto typeAt = [&](int row) {
+        return static_cast<std::size_t>(
+            results.tableTypes[static_cast<std::size_t>(table.ShownTableRow(row))]);
+    };
+    EXPECT_EQ(typeAt(1), static_cast<std::size_t>(results.order[0]));
+    for (CharTableSortKey key : {CharTableSortKey::Aic, CharTableSortKey::Bic, CharTableSortKey::Ks,
+                                 CharTableSortKey::Ad}) {
+        table.SortBy(key);
+        const auto criterion = static_cast<FitCriterion>(static_cast<int>(key) - 9);
+        bool undefinedSeen = false;
+        for (int row = 1; row <= results.fitCount; ++row) {
+            const LikelihoodFit& here = results.likelihood[typeAt(row)];
+            if (!here.defined) {
+                undefinedSeen = true;
+                EXPECT_EQ(table.Cell(13, row), "");
+                continue;
+            }
+            EXPECT_FALSE(undefinedSeen) << row;
+            EXPECT_EQ(table.Cell(13, row), LikelihoodColumnTexts(here)[1]);
+            if (row > 1 && results.likelihood[typeAt(row - 1)].defined) {
+                EXPECT_LE(CriterionValue(results.likelihood[typeAt(row - 1)], criterion),
+                          CriterionValue(here, criterion));
+            }
+        }
+        EXPECT_TRUE(undefinedSeen);  // Students
+    }
+    EXPECT_EQ(table.Cell(18, 1), "");
 }
 
 }  // namespace

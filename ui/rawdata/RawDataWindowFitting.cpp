@@ -108,7 +108,7 @@ void RawDataWindow::CriterionChosen(int item) {
     fit_.SetCriterion(static_cast<FitCriterion>(item));
     if (!fit_.HasResults()) return;
     ShowFitResults();
-    table_->Refresh();
+    table_->SortByCriterion(fit_.Criterion());
 }
 
 void RawDataWindow::OpenTable() {

@@ -25,13 +25,17 @@ enum class DistanceReference {
 // accepted.
 inline constexpr int kCharTableRows = 23;
 
+// The sort key of the table that ranks as `criterion` does.
+CharTableSortKey CriterionSortKey(FitCriterion criterion);
+
 class CharTableView {
   public:
     CharTableView(Project& project, const RawDataSession& rawData, FitSession& fit);
     CharTableView(const CharTableView&) = delete;
     CharTableView& operator=(const CharTableView&) = delete;
 
-    // Opening the window: the accepted types sorted by tightness, then the plausibility check.
+    // Opening the window: the accepted types sorted by the fit's criterion (the tightness unless
+    // another was chosen), then the plausibility check.
     void Open();
 
     // ---- the grids ----
