@@ -60,6 +60,9 @@ TEST_F(CriteriaWindow, TheCriterionRanksTheTypeListAndThePlotsFollowTheChosenTyp
     ASSERT_EQ(types->count(), static_cast<int>(list.size()));
     EXPECT_EQ(types->itemText(0).toStdString(), list.front());
     EXPECT_EQ(types->currentIndex(), 0);
+    // The table sorts as the window ranks.
+    EXPECT_EQ(f.window.Table().findChild<QComboBox*>("CBTypVyberu")->currentIndex(),
+              static_cast<int>(CharTableSortKey::Aic));
     // The Students row has no likelihood fit: AIC does not offer it.
     EXPECT_EQ(types->findText("Students"), -1);
 
