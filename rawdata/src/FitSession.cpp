@@ -198,7 +198,16 @@ void FitSession::SetCriterion(FitCriterion criterion) {
     if (!hasResults_) return;
     results_ = tightnessResults_;
     RankByCriterion(results_, criterion);
-    ChooseType(0);
+    if (results_.keptCount > 0) {
+        ChooseType(0);
+        return;
+    }
+    // No offered type has a likelihood fit: nothing is chosen and the data's histogram is back.
+    chosenPosition_ = -1;
+    fittedShown_ = false;
+    tightnessText_.clear();
+    chartCaption_.clear();
+    rawData_.Build();
 }
 
 void FitSession::RemoveTypes(std::span<const int> types) {

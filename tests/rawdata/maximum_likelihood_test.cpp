@@ -219,6 +219,40 @@ TEST(FitCriteria, TheAicRankingFindsTheDrawnFamily) {
     }
 }
 
+// The ranking by a measure keeps the tightness order among equal values and leaves the types
+// without a likelihood fit behind the offered ones.
+TEST(FitCriteria, RanksTheOfferedPositionsByTheMeasure) {
+    FitResults results;
+    results.keptCount = 4;
+    results.order = {};
+    const int types[] = {4, 7, 2, 9};
+    const double aics[] = {10.0, 5.0, 0.0, 5.0};  // type 2 has no fit
+    for (int i = 0; i < 4; ++i) {
+        results.order[static_cast<std::size_t>(i)] = types[i];
+        results.tightness[static_cast<std::size_t>(i)] = 0.9 - 0.1 * i;
+        results.descriptors[static_cast<std::size_t>(i)] = std::to_string(types[i]);
+        LikelihoodFit& fit = results.likelihood[static_cast<std::size_t>(types[i])];
+        fit.defined = types[i] != 2;
+        fit.aic = aics[i];
+    }
+    FitResults byTightness = results;
+    RankByCriterion(byTightness, FitCriterion::Tightness);
+    EXPECT_EQ(byTightness.order, results.order);
+
+    RankByCriterion(results, FitCriterion::Aic);
+    EXPECT_EQ(results.keptCount, 3);
+    EXPECT_EQ(results.order[0], 7);
+    EXPECT_EQ(results.order[1], 9);
+    EXPECT_EQ(results.order[2], 4);
+    EXPECT_EQ(results.order[3], 2);
+    EXPECT_EQ(results.descriptors[1], "9");
+    EXPECT_DOUBLE_EQ(results.tightness[1], 0.6);
+
+    for (LikelihoodFit& fit : results.likelihood) fit.defined = false;
+    RankByCriterion(results, FitCriterion::Ks);
+    EXPECT_EQ(results.keptCount, 0);
+}
+
 // Studentovo stands in the tightness ranking of data around 278 as it always has, but no
 // likelihood criterion offers it.
 TEST(FitCriteria, ALikelihoodCriterionOffersOnlyTypesWithAFit) {
