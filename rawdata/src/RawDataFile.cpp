@@ -9,9 +9,9 @@
 #include "RawDataWording.h"
 #include "rawdata/NonParametricHistogram.h"
 #include "rawdata/NumberSyntax.h"
+#include "texts/TextEncoding.h"
 #include "tessalib/tessalib.hpp"
 #include "texts/MessageFormat.h"
-#include "texts/TextEncoding.h"
 
 namespace ferrolyt {
 namespace {
