@@ -222,6 +222,9 @@ constexpr MessageEntry kEntries[] = {
     {654, "četnosti dávají součet %s", "the frequencies add up to %s"},
     {655, "soubor končí před tímto řádkem", "the file ends before this line"},
     {656, "za posledním intervalem následují další data", "more data follow the last interval"},
+    // The class count the values suggest, on its button, and what the button is.
+    {740, "Návrh %s", "Suggested %s"},
+    {741, "Navržený počet intervalů (Freedman–Diaconis)", "Suggested number of classes (Freedman–Diaconis)"},
 };
 // clang-format on
 
@@ -234,7 +237,7 @@ constexpr bool IsOrderedWithinRange() {
     }
     return true;
 }
-static_assert(IsOrderedWithinRange(), "message numbers must ascend within 0..656");
+static_assert(IsOrderedWithinRange(), "message numbers must ascend within 0..741");
 
 }  // namespace
 

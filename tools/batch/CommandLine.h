@@ -14,7 +14,14 @@ inline constexpr int kExitFailed = 1;         // a failed run or generation, an 
 inline constexpr int kExitUsage = 2;          // a wrong command line, a refused input file or value
 inline constexpr int kExitInterrupted = 130;  // Ctrl-C, as a shell reports it
 
-// `run [--settings FILE] [--project FILE] [--set KEY=VALUE]... [--csv FILE] [--report FILE]
+// A row's histogram from measured data: `--data STEM=FILE`.
+struct DataInput {
+    std::string stem;  // PocKmit, MezKlu, Zat, PoNaTr or NejRoz
+    std::string file;
+};
+
+// `run [--settings FILE] [--project FILE] [--set KEY=VALUE]... [--data STEM=FILE]...
+// [--fit TYPE|best|histogram] [--criterion C] [--csv FILE] [--report FILE]
 // [--save-project FILE] [--xlsx FILE] [--dis DIR] [--accuracy FILE] [--refined] [--no]
 // [--threads N]`
 struct RunOptions {
@@ -22,6 +29,9 @@ struct RunOptions {
     std::optional<std::string> settingsFile;
     std::optional<std::string> projectFile;
     std::vector<std::pair<std::string, std::string>> settings;  // --set, in the order given
+    std::vector<DataInput> data;                                // --data, after the --set values
+    std::string fit = "histogram";        // --fit: a type (index or name), best or histogram
+    std::string criterion = "tightness";  // --criterion: what "best" is the first by
     // Outputs.
     std::optional<std::string> csvFile;
     std::optional<std::string> reportFile;

@@ -7,10 +7,12 @@ namespace ferrolyt::batch {
 std::string HelpText() {
     return R"(Usage:
   ferrolyt-batch run [--settings FILE.INI] [--project FILE.Vys] [--set KEY=VALUE]...
+                     [--data STEM=FILE]... [--fit TYPE|best|histogram] [--criterion C]
                      [--csv FILE] [--report FILE] [--save-project FILE.Vys] [--xlsx FILE]
                      [--dis DIR] [--accuracy FILE] [--refined] [--no] [--threads N]
   ferrolyt-batch histogram --type T --mi X --sigma Y [--p3 Z] [--p4 W] --n N --eps E
   ferrolyt-batch fit FILE [--n N] [--eps E] [--min X] [--max X] [--discrete] [--characteristics]
+                     [--criterion tightness|aic|bic|ks|ad]
   ferrolyt-batch --help
 
 run
@@ -43,6 +45,18 @@ run
                    A value the program's own field check refuses is refused with its message
                    (exit status 2). Like the compute button, the run first copies EdPocetIntervalu
                    into the five N fields, so the interval count is set with EdPocetIntervalu.
+  --data STEM=FILE gives the row STEM (PocKmit, MezKlu, Zat, PoNaTr or NejRoz) the histogram of
+                   the raw-data file FILE, after the --set values, as switching the row's source
+                   to raw data and closing the raw-data window would: the data's histogram with
+                   the main window's interval count (EdPocetIntervalu) between the data's
+                   extremes, fitted with its epsilon (EdEps). A file that cannot be read, or an
+                   unknown STEM, ends the tool with exit status 2.
+  --fit CHOICE     what every --data row gets: histogram (the default) the data's own
+                   histogram; best the first type of the fit's ranking; or a type by its index
+                   0..23 or its name in either language (any case), which the fit must offer
+                   (otherwise the offered types are listed, exit status 1).
+  --criterion C    the ranking "best" takes the first of: tightness (the default), aic, bic, ks
+                   or ad, as in the raw-data window's list.
   The outputs, in this order:
   --report FILE    turns the control print on; the run writes the U-D-F report to FILE at its end.
                    The report lists the inspections: a run that finds no first inspection writes
