@@ -222,6 +222,12 @@ constexpr MessageEntry kEntries[] = {
     {654, "četnosti dávají součet %s", "the frequencies add up to %s"},
     {655, "soubor končí před tímto řádkem", "the file ends before this line"},
     {656, "za posledním intervalem následují další data", "more data follow the last interval"},
+    // The sensitivity table.
+    {700, "Citlivost", "Sensitivity"},
+    {701, "řádek je zadán naměřenými daty", "the row is given by measured data"},
+    {702, "vstup je 0 (vypnutý)", "the input is 0 (switched off)"},
+    {703, "výpočet nedoběhl: ", "the run did not finish: "},
+    {704, "Výchozí hodnota není číslo (", "The base value is no number ("},
 };
 // clang-format on
 
@@ -234,7 +240,7 @@ constexpr bool IsOrderedWithinRange() {
     }
     return true;
 }
-static_assert(IsOrderedWithinRange(), "message numbers must ascend within 0..656");
+static_assert(IsOrderedWithinRange(), "message numbers must ascend within the served range");
 
 }  // namespace
 
