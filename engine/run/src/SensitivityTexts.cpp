@@ -2,6 +2,9 @@
 #include <charconv>
 
 #include "engine/run/Sensitivity.h"
+#include "tessalib/tessalib.hpp"
+#include "texts/MessageFormat.h"
+#include "texts/MessageTexts.h"
 
 namespace ferrolyt {
 namespace {
@@ -20,7 +23,64 @@ std::string FailureField(const SensitivityMoveResult& move) {
     return move.Computed() && move.failure ? FullPrecision(*move.failure) : std::string();
 }
 
+constexpr int kFirstColumnHeading = 705;
+constexpr int kHeading = 716;
+constexpr int kNotReached = 717;
+constexpr int kMeanName = 722;
+
+// The elasticity as a person compares them: four significant digits.
+std::string ElasticityText(double value) {
+    char buffer[64];
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 4);
+    return error == std::errc{} ? std::string(buffer, end) : std::string();
+}
+
+std::string ShownYear(const SensitivityMoveResult& move, const Language& language) {
+    if (!move.Computed()) return {};
+    return move.firstYear ? std::to_string(*move.firstYear) : TextCis(language, kNotReached);
+}
+
+std::string ShownFailure(const SensitivityMoveResult& move) {
+    return move.Computed() && move.failure ? tessalib::StrNaCarku(*move.failure) : std::string();
+}
+
 }  // namespace
+
+SensitivityDisplay ComposeSensitivityDisplay(const SensitivityTable& table,
+                                             const Language& language) {
+    SensitivityDisplay display;
+    const std::string baseYear =
+        table.baseFirstYear ? std::to_string(*table.baseFirstYear) : TextCis(language, kNotReached);
+    display.heading = FormatMessage(
+        TextCis(language, kHeading),
+        {baseYear, std::to_string(table.baseYear), tessalib::StrNaCarku(table.baseFailure)});
+    for (int column = 0; column < kSensitivityColumns; ++column) {
+        display.columns.push_back(TextCis(language, kFirstColumnHeading + column));
+    }
+    for (const SensitivityRow& row : table.rows) {
+        std::vector<std::string> cells(kSensitivityColumns);
+        cells[kSensitivityInput] = row.input;
+        cells[kSensitivityParameter] =
+            TextCis(language, kMeanName + static_cast<int>(row.parameter));
+        cells[kSensitivityBase] = row.baseText;
+        cells[kSensitivityLow] = row.low.text;
+        cells[kSensitivityHigh] = row.high.text;
+        cells[kSensitivityFirstYearLow] = ShownYear(row.low, language);
+        cells[kSensitivityFirstYearHigh] = ShownYear(row.high, language);
+        cells[kSensitivityFailureLow] = ShownFailure(row.low);
+        cells[kSensitivityFailureHigh] = ShownFailure(row.high);
+        if (row.elasticity) cells[kSensitivityElasticity] = ElasticityText(*row.elasticity);
+        // Both moves skipped for one reason say it once.
+        std::string note = row.low.skipped;
+        if (!row.high.skipped.empty() && row.high.skipped != note) {
+            note += note.empty() ? row.high.skipped : "; " + row.high.skipped;
+        }
+        cells[kSensitivityNote] = note;
+        display.rows.push_back(std::move(cells));
+    }
+    return display;
+}
 
 std::string_view SensitivityParameterName(SensitivityParameter parameter) {
     switch (parameter) {

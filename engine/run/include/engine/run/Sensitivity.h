@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/run/CalculationRun.h"
 #include "model/Project.h"
@@ -65,6 +66,33 @@ std::string_view SensitivityParameterName(SensitivityParameter parameter);
 // Numbers carry their full precision; a skipped move, a year not reached and an elasticity
 // that is not defined leave their fields empty.
 std::string SensitivityCsv(const SensitivityTable& table);
+
+// The table as the windows and the spreadsheet show it, in the project's language: a heading
+// line on the base inputs, the column headings and one line of cells per row (input, parameter,
+// base, down, up, the two first years, the two p(F), the elasticity and a note on skipped moves).
+// A year not reached reads "not reached"; p(F) is in the program's six-digit layout.
+struct SensitivityDisplay {
+    std::string heading;
+    std::vector<std::string> columns;
+    std::vector<std::vector<std::string>> rows;
+};
+SensitivityDisplay ComposeSensitivityDisplay(const SensitivityTable& table,
+                                             const Language& language);
+// The columns of the display, by position.
+enum SensitivityColumn {
+    kSensitivityInput,
+    kSensitivityParameter,
+    kSensitivityBase,
+    kSensitivityLow,
+    kSensitivityHigh,
+    kSensitivityFirstYearLow,
+    kSensitivityFirstYearHigh,
+    kSensitivityFailureLow,
+    kSensitivityFailureHigh,
+    kSensitivityElasticity,
+    kSensitivityNote,
+    kSensitivityColumns
+};
 
 // What the table says of its skipped moves, one line each: the input, the moved text and why.
 std::string SensitivitySkippedText(const SensitivityTable& table);
