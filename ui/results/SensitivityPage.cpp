@@ -10,6 +10,7 @@
 #include <QSplitter>
 #include <QTableWidget>
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/run/Sensitivity.h"
 #include "texts/MessageTexts.h"
@@ -70,11 +71,21 @@ SensitivityPage::SensitivityPage(QWidget* parent) : QWidget(parent) {
     yearAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     inputAxis_ = new QBarCategoryAxis(chart);
     inputAxis_->setObjectName(QStringLiteral("Chart4.LeftAxis"));
+    // Fifteen inputs and more share the chart's height: in the chart's own font their names
+    // would overlap and be cut to "...".
+    QFont inputFont = inputAxis_->labelsFont();
+    inputFont.setPointSizeF(inputFont.pointSizeF() * 0.8);
+    inputAxis_->setLabelsFont(inputFont);
+    // The chart cuts a category's name to the category's height, which is short for a name
+    // written across it; the whole name is wanted beside its bars.
+    inputAxis_->setTruncateLabels(false);
     chart->addAxis(yearAxis_, Qt::AlignBottom);
     chart->addAxis(inputAxis_, Qt::AlignLeft);
     series_->attachAxis(yearAxis_);
     series_->attachAxis(inputAxis_);
-    chart->legend()->setAlignment(Qt::AlignTop);
+    // Beside the plot, where the chart has width to spare: every pixel of height goes to the
+    // inputs.
+    chart->legend()->setAlignment(Qt::AlignRight);
 
     table_ = new QTableWidget(0, kSensitivityColumns, splitter);
     table_->setObjectName(QStringLiteral("StringGrid4"));
@@ -89,8 +100,14 @@ SensitivityPage::SensitivityPage(QWidget* parent) : QWidget(parent) {
     }
     splitter->addWidget(view_);
     splitter->addWidget(table_);
+    // The table is wider than the page: it scrolls, and the chart keeps the larger part, where
+    // the input names and the years stay readable.
+    table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustIgnored);
+    table_->setMinimumWidth(200);
+    view_->setMinimumWidth(420);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
+    splitter->setSizes({600, 400});
     splitter->setCollapsible(0, false);
 }
 
@@ -147,10 +164,19 @@ void SensitivityPage::Show(const SensitivityTable* table, const Language& langua
     const int first = base + static_cast<int>(lowest) - 1;
     const int last = base + static_cast<int>(highest) + 1;
     const int step = YearLabelStep(last - first);
-    for (int year = (first / step) * step; year <= last; year += step) {
-        if (year < first) continue;
+    // The base year is labelled wherever it lies; the steps too close to it give way. The labels
+    // must come in the order of their years.
+    bool baseLabelled = false;
+    const auto append = [&](int year) {
         yearAxis_->append(QString::number(year), year - base);
+        if (year == base) baseLabelled = true;
+    };
+    for (int year = (first / step) * step; year <= last; year += step) {
+        if (year < first || (year != base && 10 * std::abs(year - base) < 7 * step)) continue;
+        if (year > base && !baseLabelled) append(base);
+        append(year);
     }
+    if (!baseLabelled) append(base);
     yearAxis_->setRange(first - base, last - base);
 }
 
