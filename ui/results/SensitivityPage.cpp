@@ -22,6 +22,7 @@
 namespace ferrolyt::ui {
 namespace {
 
+constexpr int kPageName = 700;
 constexpr int kChartTitle = 718;
 constexpr int kYearAxisTitle = 719;
 constexpr int kMovedDown = 720;
@@ -115,6 +116,9 @@ void SensitivityPage::Show(const SensitivityTable* table, const Language& langua
     down_->setLabel(ToQString(TextCis(language, kMovedDown)));
     up_->setLabel(ToQString(TextCis(language, kMovedUp)));
     yearAxis_->setTitleText(ToQString(TextCis(language, kYearAxisTitle)));
+    // A screen reader names the chart and the table by what they show, whatever the numbers.
+    view_->setAccessibleName(ToQString(TextCis(language, kChartTitle)));
+    table_->setAccessibleName(ToQString(TextCis(language, kPageName)));
     down_->remove(0, down_->count());
     up_->remove(0, up_->count());
     inputAxis_->clear();

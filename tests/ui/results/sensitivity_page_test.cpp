@@ -74,6 +74,9 @@ TEST(SensitivityPage, ShowsTheTableAndEachMoveAsABarFromTheBaseYear) {
     EXPECT_EQ(grid.item(0, 0)->text(), "EdMocM");
     EXPECT_EQ(grid.item(0, 5)->text(), "not reached");
     EXPECT_EQ(TabText(window), "Sensitivity");
+    EXPECT_EQ(grid.accessibleName(), "Sensitivity");
+    EXPECT_EQ(window.ChartView(kPage).accessibleName(),
+              "First year with p(F) >= Pd with each input moved down and up");
 
     // The most decisive input stands on top: the chart draws its last category there.
     const QBarSet& down = Bars(window, "Chart4.Down");
