@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/inputs/InputEdits.h"
 #include "engine/run/CalculationRun.h"
@@ -220,8 +221,19 @@ TEST(Sensitivity, SkippedMovesSayWhyAndAChangedInputClearsTheTable) {
         SensitivitySkippedText(table).find("EdMezKluSigma: the row is given by measured data\n"),
         std::string::npos);
 
-    ASSERT_EQ(SetInputByKey(project, "EdZatMi", "7").status, KeyedInputResult::Status::Applied);
-    EXPECT_FALSE(project.sensitivity.has_value());
+    // Every input that moves the first year takes the table away: a quantity, the years, Pd.
+    for (const auto& [key, value] : {std::pair{"EdZatMi", "7"}, std::pair{"EdRokKon", "60"},
+                                     std::pair{"EdNavPravd", "0.01"}}) {
+        ASSERT_EQ(ComputeSensitivity(project, EnvironmentOf(project)), SensitivityEnd::Computed);
+        ASSERT_EQ(SetInputByKey(project, key, value).status, KeyedInputResult::Status::Applied);
+        EXPECT_FALSE(project.sensitivity.has_value()) << key;
+    }
+    // A run of the inputs as they stand keeps it (once their histograms are bound: binding one
+    // counts as a change of its input).
+    ASSERT_EQ(RunCalculation(project, EnvironmentOf(project)), RunEnd::Finished);
+    ASSERT_EQ(ComputeSensitivity(project, EnvironmentOf(project)), SensitivityEnd::Computed);
+    ASSERT_EQ(RunCalculation(project, EnvironmentOf(project)), RunEnd::Finished);
+    EXPECT_TRUE(project.sensitivity.has_value());
 }
 
 }  // namespace

@@ -285,6 +285,11 @@ void ResultChartsWindow::ShowSensitivity() {
     sensitivity_->Show(project.sensitivity ? &*project.sensitivity : nullptr, project.language);
 }
 
+void ResultChartsWindow::showEvent(QShowEvent* event) {
+    ShowSensitivity();
+    SecondaryWindow::showEvent(event);
+}
+
 void ResultChartsWindow::DerivedResultsInvalidated() {
     if (!Context().project.sensitivity) ShowSensitivity();
 }

@@ -14,6 +14,7 @@
 #include "ui/results/ResultFileSaving.h"
 
 class QAction;
+class QShowEvent;
 class QChart;
 class QChartView;
 class QHBoxLayout;
@@ -101,6 +102,9 @@ class ResultChartsWindow : public SecondaryWindow {
 
   protected:
     void ArrangeCaptions() override;
+    // The page shows the table as it stands when the window opens: an input changed while it
+    // was closed may have taken the table away.
+    void showEvent(QShowEvent* event) override;
     bool ApplySpecialCaption(const CaptionEntry& entry, const QString& text) override;
 
   private:
