@@ -198,6 +198,36 @@ TEST(Sensitivity, GaugeCountsTheRunsAndTheInterruptStopsItKeepingNothing) {
     EXPECT_EQ(port.Messages().size(), 1u);
 }
 
+TEST(Sensitivity, AMoveWhoseRunStopsIsSkippedWithTheRunsReasonAsASeparateRunStops) {
+    ScriptedUserPort port;
+    Project project{port};
+    project.SetLanguage(false);
+    // a0 with Mi 0.2 and Sigma 0.3: one Sigma down is a mean below zero, of which no histogram
+    // is formed; a batch run given that value stops for want of the histogram.
+    ASSERT_EQ(SetInputByKey(project, "EdPoNaTrSigma", "0.3").status,
+              KeyedInputResult::Status::Applied);
+    ASSERT_EQ(ComputeSensitivity(project, EnvironmentOf(project)), SensitivityEnd::Computed);
+    const SensitivityRow& mean = *RowOf(*project.sensitivity, "EdPoNaTrMi");
+    EXPECT_EQ(mean.low.text, "-0.1");
+    EXPECT_EQ(mean.low.skipped,
+              "the run did not finish: The histogram of the initial crack size a0 is missing.");
+    EXPECT_FALSE(mean.low.firstYear.has_value());
+    EXPECT_TRUE(mean.high.Computed());
+    EXPECT_FALSE(mean.elasticity.has_value());
+
+    ScriptedUserPort separatePort;
+    Project separate{separatePort};
+    separate.SetLanguage(false);
+    separate.integration.refined = true;
+    SetInputByKey(separate, "EdPoNaTrSigma", "0.3");
+    SetInputByKey(separate, "EdPoNaTrMi", "-0.1");
+    separatePort.Answer(ModalResult::Yes);
+    EXPECT_EQ(RunCalculation(separate, EnvironmentOf(separate)), RunEnd::Stopped);
+    ASSERT_FALSE(separatePort.Messages().empty());
+    EXPECT_EQ(separatePort.Messages().back().text,
+              "The histogram of the initial crack size a0 is missing.");
+}
+
 TEST(Sensitivity, SkippedMovesSayWhyAndAChangedInputClearsTheTable) {
     ScriptedUserPort port;
     Project project{port};

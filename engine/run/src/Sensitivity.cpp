@@ -35,8 +35,9 @@ std::string MovedText(double value) {
 }
 
 // The person's side of the copies: the copies ask nothing of the person (the sensitivity was
-// asked for, years and all), keep the last message a run would have shown as the reason of a move
-// that did not finish, move the project's gauge and pass the interrupt of the project on.
+// asked for, years and all), keep what a run would have shown as the reason of a move that did
+// not finish (its first error, which names the cause; else its last warning), move the project's
+// gauge and pass the interrupt of the project on.
 class CopyPort final : public UserPort {
   public:
     CopyPort(Project& original, int runs) : original_(original), runs_(runs) {}
@@ -44,17 +45,20 @@ class CopyPort final : public UserPort {
     void Begin(Project& copy, int run) {
         copy_ = &copy;
         run_ = run;
-        lastMessage_.clear();
+        firstError_.clear();
+        lastWarning_.clear();
         Gauge(0, 1);
     }
     void End() { copy_ = nullptr; }
-    const std::string& LastMessage() const { return lastMessage_; }
+    const std::string& Reason() const { return firstError_.empty() ? lastWarning_ : firstError_; }
 
   protected:
     ModalResult DoShowMessage(const DialogMessage& message) override {
         if (message.buttons == DialogButtons::OK) {
-            if (message.type == DialogType::Error || message.type == DialogType::Warning) {
-                lastMessage_ = message.text;
+            if (message.type == DialogType::Error && firstError_.empty()) {
+                firstError_ = message.text;
+            } else if (message.type == DialogType::Warning) {
+                lastWarning_ = message.text;
             }
             return ModalResult::OK;
         }
@@ -78,8 +82,18 @@ class CopyPort final : public UserPort {
     Project* copy_ = nullptr;
     int runs_;
     int run_ = 0;
-    std::string lastMessage_;
+    std::string firstError_;
+    std::string lastWarning_;
 };
+
+// A fresh project holds no histogram of an input it has not bound. A binding that fails leaves
+// the store as it was and the run goes on with what is there, so a histogram kept from before
+// would be computed with where a batch run of the same inputs finds none and says so.
+void ForgetUnboundInputs(Project& project) {
+    for (int slot = kPocKmitSlot; slot <= kNejRozSlot; ++slot) {
+        if (!project.IsValid(InputSlotMark(slot))) project.histograms.InputHist[slot] = Histogram{};
+    }
+}
 
 // A project with the inputs, input histograms and integration settings of `source`, computing
 // with the refined computation. The input histograms it takes over are the ones its inputs would
@@ -95,6 +109,7 @@ std::unique_ptr<Project> CopyOf(const Project& source, UserPort& port) {
     for (int slot = kPocKmitSlot; slot <= kNejRozSlot; ++slot) {
         copy->SetCacheMark(InputSlotMark(slot), source.IsValid(InputSlotMark(slot)));
     }
+    ForgetUnboundInputs(*copy);
     return copy;
 }
 
@@ -140,7 +155,7 @@ class TableComputation {
         port_.End();
         if (Interrupted(end)) return SensitivityEnd::Interrupted;
         if (!RunFinished(end) || base_->run.computedYears.empty()) {
-            if (!port_.LastMessage().empty()) project_.ShowError(port_.LastMessage());
+            if (!port_.Reason().empty()) project_.ShowError(port_.Reason());
             return SensitivityEnd::Failed;
         }
         table_.designProbability = base_->run.designProbability;
@@ -221,6 +236,7 @@ class TableComputation {
             move.skipped = set.message;
             return;
         }
+        ForgetUnboundInputs(*copy);
         port_.Begin(*copy, run);
         const RunEnd end = run_detail::RunBlockZero(*copy, environment_);
         port_.End();
@@ -229,7 +245,7 @@ class TableComputation {
             return;
         }
         if (!RunFinished(end) || copy->run.computedYears.empty()) {
-            move.skipped = project_.Text(kMoveNotComputed) + port_.LastMessage();
+            move.skipped = project_.Text(kMoveNotComputed) + port_.Reason();
             return;
         }
         move.firstYear = FirstReaching(*copy);
