@@ -35,7 +35,9 @@ std::optional<int> FirstReaching(const std::map<int, double>& failure) {
 TEST(BatchSensitivity, EachRowIsTwoSeparateRefinedRunsWithTheMovedInput) {
     const std::filesystem::path table = Scratch("sensitivity.csv");
     const std::filesystem::path base = Scratch("base.csv");
-    const Outcome run = RunBatch({"run", "--refined", "--sensitivity", table, "--csv", base});
+    const std::filesystem::path workbook = Scratch("workbook.xlsx");
+    const Outcome run =
+        RunBatch({"run", "--refined", "--sensitivity", table, "--csv", base, "--xlsx", workbook});
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> lines = Lines(ReadFile(table));
     ASSERT_EQ(lines.size(), 16u);
@@ -71,6 +73,16 @@ TEST(BatchSensitivity, EachRowIsTwoSeparateRefinedRunsWithTheMovedInput) {
     }
     EXPECT_EQ(rows["EdMocM"][5], "");
     EXPECT_EQ(rows["EdMocM"][3], "2.7");
+
+    // The workbook written after the table has a sheet of it, its rows in the table's order.
+    const std::string script =
+        "import sys, openpyxl\n"
+        "sheet = openpyxl.load_workbook(sys.argv[1]).worksheets[-1]\n"
+        "print(sheet.title, sheet['A4'].value, sheet['A18'].value)\n";
+    const Outcome read = RunProcess(FERROLYT_OPENPYXL_PYTHON, {"-c", script, workbook.string()});
+    ASSERT_EQ(read.status, 0) << read.err;
+    EXPECT_EQ(read.out,
+              "Sensitivity " + Fields(lines[1], ',')[0] + " " + Fields(lines[15], ',')[0] + "\n");
 }
 
 TEST(BatchSensitivity, RunThatDoesNotEndNormallyWritesNoTableAndAFolderIsRefused) {
