@@ -128,9 +128,15 @@ TEST_F(FirstStartSensitivity, MovesEveryInputAndRanksByTheSpreadOfTheFirstYear) 
     // m 10 % lower never reaches Pd in years 0..80: it counts as year 81 and ranks first.
     EXPECT_EQ(Table().rows.front().input, "EdMocM");
     EXPECT_FALSE(Table().rows.front().low.firstYear.has_value());
+    // Every input of a first start moves (an input that is off there is skipped, and comes last).
     int previous = 1 << 30;
+    bool skippedSeen = false;
     for (const SensitivityRow& row : Table().rows) {
-        ASSERT_TRUE(row.low.Computed() && row.high.Computed()) << row.input;
+        const bool whole = row.low.Computed() && row.high.Computed();
+        EXPECT_TRUE(whole || row.input.find("CoV") != std::string::npos) << row.input;
+        EXPECT_FALSE(whole && skippedSeen) << row.input;
+        skippedSeen = skippedSeen || !whole;
+        if (!whole) continue;
         const int spread =
             std::abs(row.high.firstYear.value_or(81) - row.low.firstYear.value_or(81));
         EXPECT_LE(spread, previous) << row.input;
@@ -243,13 +249,16 @@ TEST(Sensitivity, SkippedMovesSayWhyAndAChangedInputClearsTheTable) {
     EXPECT_EQ(mean.low.skipped, "the row is given by measured data");
     EXPECT_FALSE(mean.elasticity.has_value());
     // Skipped rows come last, and the CSV leaves their results empty.
-    EXPECT_EQ(table.rows[table.rows.size() - 2].input.substr(0, 8), "EdMezKlu");
-    EXPECT_EQ(table.rows.back().input.substr(0, 8), "EdMezKlu");
+    for (const SensitivityRow& row : table.rows) {
+        if (row.input.starts_with("EdMezKlu")) continue;
+        EXPECT_TRUE(row.low.Computed() || &row > RowOf(table, "EdMezKluSigma")) << row.input;
+    }
     EXPECT_NE(SensitivityCsv(table).find("EdMezKluMi,mean,200,,,,,,,\n"), std::string::npos)
         << SensitivityCsv(table);
-    EXPECT_NE(
-        SensitivitySkippedText(table).find("EdMezKluSigma: the row is given by measured data\n"),
-        std::string::npos);
+    // Each skipped row said once; nothing else was skipped.
+    EXPECT_EQ(SensitivitySkippedText(table),
+              "EdMezKluMi: the row is given by measured data\n"
+              "EdMezKluSigma: the row is given by measured data\n");
 
     // Every input that moves the first year takes the table away: a quantity, the years, Pd.
     for (const auto& [key, value] : {std::pair{"EdZatMi", "7"}, std::pair{"EdRokKon", "60"},

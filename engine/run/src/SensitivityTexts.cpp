@@ -114,6 +114,11 @@ std::string SensitivityCsv(const SensitivityTable& table) {
 std::string SensitivitySkippedText(const SensitivityTable& table) {
     std::string text;
     for (const SensitivityRow& row : table.rows) {
+        // A row left out as a whole says so once.
+        if (!row.low.Computed() && row.low.text.empty() && row.high.skipped == row.low.skipped) {
+            text += row.input + ": " + row.low.skipped + '\n';
+            continue;
+        }
         for (const SensitivityMoveResult* move : {&row.low, &row.high}) {
             if (move->Computed()) continue;
             text += row.input;

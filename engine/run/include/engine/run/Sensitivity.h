@@ -94,7 +94,8 @@ enum SensitivityColumn {
     kSensitivityColumns
 };
 
-// What the table says of its skipped moves, one line each: the input, the moved text and why.
+// What the table says of its skipped moves, one line each: the input, the moved text and why (a
+// row left out as a whole, before any value was set, in one line without a text).
 std::string SensitivitySkippedText(const SensitivityTable& table);
 
 }  // namespace ferrolyt
