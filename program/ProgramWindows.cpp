@@ -248,6 +248,7 @@ void ProgramWindows::ComputeSensitivity() {
     environment.captions = DesignedRunCaptions(project_);
     port_.SetProgressSink(
         [this](int position, int maximum) { main_->ResultsTab().ShowProgress(position, maximum); });
+    main_->ResultsTab().ShowTab();
     const SensitivityEnd end = ferrolyt::ComputeSensitivity(project_, environment);
     port_.SetProgressSink({});
     resultCharts_->ShowSensitivity();
