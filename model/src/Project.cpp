@@ -46,6 +46,7 @@ void Project::SetDisplay(const RunDisplay& display) {
 
 void Project::InvalidateDerived(RunDisplay& display) {
     for (CacheMark mark : kDerivedMarks) marks_.Set(mark, false);
+    sensitivity.reset();
     display.resultsChartVisible = false;
     display.firstInspectionVisible = false;
     display.refinementVisible = false;

@@ -212,6 +212,15 @@ constexpr CaptionEntry kMainWindow[] = {
     {"ReportDialog", Message, 0, 0, "Uložit kontrolní tisk U, D, F",
      "Save the check print of U, D, F"},
 
+    // ---- which input decides the inspection year ----
+    {"Citlivost1", Text, 0, 0, "&Citlivost vstupů", "Input sensiti&vity"},
+    {"BCitlivost", Text, 0, 0, "Citlivost vstupů", "Input sensitivity"},
+    {"BCitlivost", Hint, 0, 0,
+     "Citlivost vstupů|Posune každý vstup dolů a nahoru, spočítá pro každý posun zpřesněný výpočet "
+     "a ukáže, který vstup nejvíce hýbe rokem první prohlídky",
+     "Input sensitivity|Moves each input down and up, runs the refined computation for each move "
+     "and shows which input moves the year of the first inspection most"},
+
     // ---- the refined computation offered beside a classic answer that it moves ----
     {"BRefinedPlan", Text, 0, 0, "Naplánovat zpřesněným výpočtem",
      "Plan with the refined computation"},

@@ -222,6 +222,32 @@ constexpr MessageEntry kEntries[] = {
     {654, "četnosti dávají součet %s", "the frequencies add up to %s"},
     {655, "soubor končí před tímto řádkem", "the file ends before this line"},
     {656, "za posledním intervalem následují další data", "more data follow the last interval"},
+    // The sensitivity table.
+    {700, "Citlivost", "Sensitivity"},
+    {701, "řádek je zadán naměřenými daty", "the row is given by measured data"},
+    {702, "vstup je 0 (vypnutý)", "the input is 0 (switched off)"},
+    {703, "výpočet nedoběhl: ", "the run did not finish: "},
+    {704, "Výchozí hodnota není číslo (", "The base value is no number ("},
+    {705, "Vstup", "Input"},
+    {706, "Parametr", "Parameter"},
+    {707, "Výchozí", "Base"},
+    {708, "Dolů", "Down"},
+    {709, "Nahoru", "Up"},
+    {710, "První rok (dolů)", "First year (down)"},
+    {711, "První rok (nahoru)", "First year (up)"},
+    {712, "p(F) (dolů)", "p(F) (down)"},
+    {713, "p(F) (nahoru)", "p(F) (up)"},
+    {714, "Elasticita", "Elasticity"},
+    {715, "Poznámka", "Note"},
+    {716, "Zpřesněný výpočet, výchozí vstupy: první rok s p(F) >= Pd %s, p(F) v roce %s =%s", "Refined computation, base inputs: first year with p(F) >= Pd %s, p(F) in year %s =%s"},
+    {717, "nedosažen", "not reached"},
+    {718, "První rok s p(F) >= Pd při posunu každého vstupu dolů a nahoru", "First year with p(F) >= Pd with each input moved down and up"},
+    {719, "Rok", "Year"},
+    {720, "Posun dolů", "Moved down"},
+    {721, "Posun nahoru", "Moved up"},
+    {722, "stř. hodnota", "mean"},
+    {723, "směr. odchylka", "sigma"},
+    {724, "hodnota", "value"},
     // The class count the values suggest, on its button, and what the button is.
     {740, "Návrh %s", "Suggested %s"},
     {741, "Navržený počet intervalů (Freedman–Diaconis)", "Suggested number of classes (Freedman–Diaconis)"},
@@ -237,7 +263,7 @@ constexpr bool IsOrderedWithinRange() {
     }
     return true;
 }
-static_assert(IsOrderedWithinRange(), "message numbers must ascend within 0..741");
+static_assert(IsOrderedWithinRange(), "message numbers must ascend within the served range");
 
 }  // namespace
 

@@ -223,6 +223,7 @@ constexpr CaptionEntry kResultCharts[] = {
     {"TabSheet1", Text, 0, 0, "Graf1", "Graph1"},
     {"TabSheet2", Text, 0, 0, "Graf2", "Graph2"},
     {"TabSheet3", Text, 0, 0, "Graf3", "Graph3"},
+    {"TabSheet4", Text, 0, 0, {}, {}, 700},
     {"StringGrid2", Cell, 0, 0, {}, {}, 259},
     {"BKonec", Text, 0, 0, "&Konec", "&Exit"},
     {"BKonec", Hint, 0, 0, "Konec | Zavře okno grafů", "Exit | Closes the window of charts"},

@@ -34,7 +34,8 @@ Parsed<RunOptions> ParseRunOptions(std::span<const std::string> arguments) {
         {"--save-project", &RunOptions::saveProjectFile},
         {"--xlsx", &RunOptions::spreadsheetFile},
         {"--dis", &RunOptions::histogramFolder},
-        {"--accuracy", &RunOptions::accuracyFile}};
+        {"--accuracy", &RunOptions::accuracyFile},
+        {"--sensitivity", &RunOptions::sensitivityFile}};
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (argument == "--no") {

@@ -22,7 +22,8 @@ struct DataInput {
 
 // `run [--settings FILE] [--project FILE] [--set KEY=VALUE]... [--data STEM=FILE]...
 // [--fit TYPE|best|histogram] [--criterion C] [--csv FILE] [--report FILE]
-// [--save-project FILE] [--xlsx FILE] [--dis DIR] [--accuracy FILE] [--refined] [--no]
+// [--save-project FILE] [--xlsx FILE] [--dis DIR] [--accuracy FILE] [--sensitivity FILE]
+// [--refined] [--no]
 // [--threads N]`
 struct RunOptions {
     // Input sources, applied in this order over the inputs of a first start.
@@ -38,8 +39,9 @@ struct RunOptions {
     std::optional<std::string> saveProjectFile;
     std::optional<std::string> spreadsheetFile;
     std::optional<std::string> histogramFolder;
-    std::optional<std::string> accuracyFile;  // the accuracy check, year by year
-    bool refined = false;                     // the refined computation over the sources' choice
+    std::optional<std::string> accuracyFile;     // the accuracy check, year by year
+    std::optional<std::string> sensitivityFile;  // the sensitivity table
+    bool refined = false;                        // the refined computation over the sources' choice
     bool answerYes = true;
     int threads = 0;  // 0: one per core
 };

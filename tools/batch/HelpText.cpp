@@ -9,7 +9,8 @@ std::string HelpText() {
   ferrolyt-batch run [--settings FILE.INI] [--project FILE.Vys] [--set KEY=VALUE]...
                      [--data STEM=FILE]... [--fit TYPE|best|histogram] [--criterion C]
                      [--csv FILE] [--report FILE] [--save-project FILE.Vys] [--xlsx FILE]
-                     [--dis DIR] [--accuracy FILE] [--refined] [--no] [--threads N]
+                     [--dis DIR] [--accuracy FILE] [--sensitivity FILE] [--refined] [--no]
+                     [--threads N]
   ferrolyt-batch histogram --type T --mi X --sigma Y [--p3 Z] [--p4 W] --n N --eps E
   ferrolyt-batch fit FILE [--n N] [--eps E] [--min X] [--max X] [--discrete] [--characteristics]
                      [--criterion tightness|aic|bic|ks|ad]
@@ -81,6 +82,20 @@ run
                    inputs, a refined run against itself with half as many intervals of every input
                    but the annual counts. Whether or not the option is given, the check's line
                    ("Accuracy check, ...") goes to standard error after the inspections.
+  --sensitivity FILE
+                   after a run that ends normally, computes which input decides the inspection
+                   year and writes the table to FILE as CSV (before --xlsx, whose workbook then
+                   has a sheet of it): each quantity's Mi moved by -1 and +1 Sigma and its Sigma
+                   multiplied by 0.5 and 1.5, and C, m, h, w and s by -10 % and +10 %, each move a
+                   refined run of its own, exactly as --refined --set KEY=VALUE runs it. The header
+                   input,parameter,base,low,high,first_year_low,first_year_high,pF_low,pF_high,
+                   elasticity (one line), then one line per input, the most decisive first:
+                   input is the settings key moved, parameter mean, sigma or value, low and high
+                   the texts set, first_year_* the first year with p(F) >= Pd (empty: not
+                   reached), pF_* p(F) in the first year of the refined run of the inputs as
+                   given, elasticity d ln p(F) / d ln x from the two moves. A move that is
+                   refused or does not run leaves its fields empty and is named on standard
+                   error with the reason.
   --refined        computes with the refined computation instead of the classic histogram
                    arithmetic (as the settings key Nastaveni*Form9.ChBRefined=1 does): every input
                    interval at its value, the crack-growth integral to about 1e-12 whatever the

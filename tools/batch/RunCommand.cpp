@@ -10,6 +10,7 @@
 #include "RunOutputs.h"
 #include "TerminalUserPort.h"
 #include "engine/run/CalculationRun.h"
+#include "engine/run/Sensitivity.h"
 #include "model/AccuracyCheck.h"
 #include "model/AtomicFile.h"
 #include "model/ResultsTable.h"
@@ -81,6 +82,36 @@ bool WriteAccuracyCheck(const Project& project, const RunOptions& options, std::
     return true;
 }
 
+// --sensitivity: the table after a run that ended normally, its skipped moves on `notes`. The
+// exit status the table adds to the run's: 0, or that of an interrupt or a table not written.
+int WriteSensitivity(Project& project, const RunEnvironment& environment, const RunOptions& options,
+                     bool runFinished, std::ostream& notes) {
+    if (!options.sensitivityFile) return kExitSuccess;
+    const std::string& path = *options.sensitivityFile;
+    if (!runFinished) {
+        notes << "not written: " << path << " (the run did not end normally)\n";
+        return kExitFailed;
+    }
+    switch (ComputeSensitivity(project, environment)) {
+        case SensitivityEnd::Computed:
+            break;
+        case SensitivityEnd::Interrupted:
+            notes << "not written: " << path << " (interrupted)\n";
+            return kExitInterrupted;
+        case SensitivityEnd::Failed:
+            notes << "not written: " << path << '\n';
+            return kExitFailed;
+    }
+    notes << SensitivitySkippedText(*project.sensitivity);
+    if (const FileWriteResult written =
+            WriteFileAtomically(path, SensitivityCsv(*project.sensitivity));
+        !written) {
+        notes << "ferrolyt-batch: cannot write " << path << ": " << written.error << '\n';
+        return kExitFailed;
+    }
+    return kExitSuccess;
+}
+
 int ExitStatus(RunEnd end) {
     switch (end) {
         case RunEnd::Finished:
@@ -122,6 +153,9 @@ int RunCommand(const RunOptions& options) {
 
     InstallInterruptSignal();
     const RunEnd end = RunCalculation(project, environment);
+    // Before the other outputs, so that the workbook has the table's sheet.
+    const int sensitivityStatus =
+        WriteSensitivity(project, environment, options, ExitStatus(end) == kExitSuccess, std::cerr);
     const bool reportNoted = NoteReportNotWritten(project, options, end, std::cerr);
     const bool outputsWritten = WriteRunOutputs(project, options, std::cerr) && reportNoted;
 
@@ -137,7 +171,7 @@ int RunCommand(const RunOptions& options) {
                   << '\n';
         return kExitFailed;
     }
-    const int status = ExitStatus(end);
+    const int status = ExitStatus(end) != kExitSuccess ? ExitStatus(end) : sensitivityStatus;
     return status == kExitSuccess && !(outputsWritten && accuracyWritten) ? kExitFailed : status;
 }
 

@@ -154,6 +154,7 @@ void MainWindow::BuildMenu() {
     m.chart1 = Item(m.resultCharts, "Graf11");
     m.chart2 = Item(m.resultCharts, "Graf21");
     m.chart3 = Item(m.resultCharts, "Graf31");
+    m.sensitivity = Item(m.functions, "Citlivost1");
     m.spreadsheet = Item(m.functions, "UlozExcel");
     m.openResults = Item(m.functions, "Otevrit1");
     m.saveResults = Item(m.functions, "Ulozit1");
@@ -402,6 +403,10 @@ QWidget* MainWindow::BuildResultsTab() {
     accuracy->setTextInteractionFlags(Qt::TextSelectableByMouse);
     accuracy->hide();
     summaryLayout->addWidget(accuracy);
+    // Which input decides that year: computed on request, shown in the results charts window.
+    auto* sensitivity = Named<QPushButton>("BCitlivost");
+    sensitivity->setAutoDefault(false);
+    summaryLayout->addWidget(sensitivity, 0, Qt::AlignHCenter);
     summaryLayout->addWidget(FixedGrid("StringGrid1", 2, 3));
     auto* gauge = Named<QProgressBar>("Gauge1");
     gauge->hide();

@@ -55,6 +55,8 @@ EditReaction ReactionOf(std::string_view control) {
 }  // namespace
 
 void OnYearsEdited(Project& project) {
+    // The sensitivity table answers for the years it searched, whatever computed them.
+    project.sensitivity.reset();
     if (project.IsValid(CacheMark::ResistanceAd)) HideYearResults(project);
 }
 
@@ -88,6 +90,8 @@ std::optional<DesignProbabilityLine> OnDesignProbabilityEdited(Project& project)
     if (project.Display().resultsChartEnabled) {
         line = MakeDesignProbabilityLine(project.language, project.inputs);
     }
+    // The table's first years are those of the old Pd.
+    project.sensitivity.reset();
     if (project.IsValid(CacheMark::ResistanceAd)) HideYearResults(project);
     return line;
 }

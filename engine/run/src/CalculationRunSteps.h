@@ -6,8 +6,8 @@
 #include <memory>
 #include <optional>
 
-#include "engine/run/CalculationRun.h"
 #include "engine/refined/RefinedModel.h"
+#include "engine/run/CalculationRun.h"
 #include "model/InspectionPlan.h"
 
 namespace ferrolyt::run_detail {
@@ -74,5 +74,10 @@ void KeepProjectSaveWithClassicHistograms(RunContext& run);
 
 // After the years: finds the first and later inspections and writes the U-D-F report.
 RunEnd PlanInspectionsAndReport(RunContext& run);
+
+// A run that stops after block 0 of its years: the same preparation, years and computation as
+// RunCalculation, without the inspections, the report and the accuracy check. What a question
+// asked of many moved copies of the inputs needs, where only block 0 counts.
+RunEnd RunBlockZero(Project& project, const RunEnvironment& environment);
 
 }  // namespace ferrolyt::run_detail

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "model/RunDisplay.h"
 #include "model/RunState.h"
 #include "model/RunningCycleSum.h"
+#include "model/SensitivityTable.h"
 #include "model/UserPort.h"
 #include "model/WorkingFolders.h"
 #include "texts/Language.h"
@@ -60,6 +62,8 @@ class Project {
     ResultsTable results;
     RunState run;                // the calculation run: its years, headings and computed years
     InspectionPlan inspections;  // the inspection years found by the last run
+    // The sensitivity table, once computed for the inputs as they stand; cleared with the results.
+    std::optional<SensitivityTable> sensitivity;
 
     // ---- folders and the current project file ----
     WorkingFolders folders;
