@@ -232,8 +232,8 @@ constexpr MessageEntry kEntries[] = {
     // The results file's block after its last value: the names of its values and what can be
     // wrong with it.
     {664, "značka bloku za poslední hodnotou", "the marker of a block after the last value"},
-    {665, "verze bloku %s", "the version of the block %s"},
-    {666, "délka bloku %s", "the length of the block %s"},
+    {665, "verze bloku", "the version of the block"},
+    {666, "délka bloku", "the length of the block"},
     {667, "variační koeficient materiálové konstanty C", "the coefficient of variation of the material constant C"},
     {668, "variační koeficient modelového součinitele B", "the coefficient of variation of the model factor B"},
     {669, "%s je %s: tento program zná jen verzi %s.", "%s is %s: this program knows version %s only."},
