@@ -32,6 +32,14 @@ TEST(KeyFilters, TheSpreadsOfCAndBTakeTheKeysOfARealNumber) {
     EXPECT_EQ(f.project.inputs.materialConstantCoVText, "0.35");
     EXPECT_EQ(f.project.inputs.materialConstantCoV, 0.35);
     EXPECT_EQ(f.project.inputs.modelFactorCoV, 0.1);
+    // Each says what it is in its tool tip and to a screen reader, not by its label's value.
+    const QLineEdit* constantC = f.Edit("EdKonstCCoV");
+    const QLineEdit* modelFactorB = f.Edit("EdModelBCoV");
+    EXPECT_FALSE(constantC->toolTip().isEmpty());
+    EXPECT_NE(constantC->toolTip(), modelFactorB->toolTip());
+    EXPECT_FALSE(constantC->statusTip().isEmpty());
+    EXPECT_NE(constantC->accessibleName(), modelFactorB->accessibleName());
+    EXPECT_TRUE(modelFactorB->accessibleName().contains(QLatin1Char('B')));
 }
 
 TEST(KeyFilters, AnIntegerEditRefusesLettersOtherThanE) {
