@@ -82,7 +82,8 @@ inline ProjectState StateOfIndex(int index) {
     state.controlPrint = index / 5 % 2 == 1;
     state.upperBound = index / 7 % 2 == 1;
     state.endYear = kEndYears[index % 10];
-    state.spreads = index / 11 % 4;
+    // A third of the states, both computations and both languages among them, have a spread.
+    state.spreads = index % 3 == 1 ? 1 + index / 3 % 3 : 0;
     return state;
 }
 
