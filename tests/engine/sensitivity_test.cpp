@@ -255,10 +255,13 @@ TEST(Sensitivity, SkippedMovesSayWhyAndAChangedInputClearsTheTable) {
     }
     EXPECT_NE(SensitivityCsv(table).find("EdMezKluMi,mean,200,,,,,,,\n"), std::string::npos)
         << SensitivityCsv(table);
-    // Each skipped row said once; nothing else was skipped.
+    // Each skipped row said once; nothing else was skipped but the spreads of C and B, which are
+    // 0 (exact) here.
     EXPECT_EQ(SensitivitySkippedText(table),
               "EdMezKluMi: the row is given by measured data\n"
-              "EdMezKluSigma: the row is given by measured data\n");
+              "EdMezKluSigma: the row is given by measured data\n"
+              "EdKonstCCoV: the input is 0 (switched off)\n"
+              "EdModelBCoV: the input is 0 (switched off)\n");
 
     // Every input that moves the first year takes the table away: a quantity, the years, Pd.
     for (const auto& [key, value] : {std::pair{"EdZatMi", "7"}, std::pair{"EdRokKon", "60"},

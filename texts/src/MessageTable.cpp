@@ -222,6 +222,23 @@ constexpr MessageEntry kEntries[] = {
     {654, "četnosti dávají součet %s", "the frequencies add up to %s"},
     {655, "soubor končí před tímto řádkem", "the file ends before this line"},
     {656, "za posledním intervalem následují další data", "more data follow the last interval"},
+    // The coefficients of variation of C and of the model factor B: a refused field (the text and
+    // ")" follow), the classic run that leaves them out, and the line of the reports that names
+    // them.
+    {660, "Variační koeficient materiálové konstanty C musí být číslo od 0 do 2, bez 2 (CoV C=", "The coefficient of variation of the material constant C must be a number from 0 to less than 2 (CoV C="},
+    {661, "Variační koeficient modelového součinitele B musí být číslo od 0 do 2, bez 2 (CoV B=", "The coefficient of variation of the model factor B must be a number from 0 to less than 2 (CoV B="},
+    {662, "Klasický výpočet bere materiálovou konstantu C v její střední hodnotě a modelový součinitel B = 1: rozptyl C (variační koeficient %s) a B (variační koeficient %s) nezohledňuje. Zohledňuje ho zpřesněný výpočet (volba integrační metody).", "The classic computation takes the material constant C at its mean and the model factor B = 1: it ignores the spread of C (coefficient of variation %s) and of B (coefficient of variation %s). The refined computation takes it into account (selection of integration methods)."},
+    {663, "Variační koeficient  C  = %s,  modelového součinitele B  = %s", "Coefficient of variation of C  = %s,  of the model factor B  = %s"},
+    // The results file's block after its last value: the names of its values and what can be
+    // wrong with it.
+    {664, "značka bloku za poslední hodnotou", "the marker of a block after the last value"},
+    {665, "verze bloku", "the version of the block"},
+    {666, "délka bloku", "the length of the block"},
+    {667, "variační koeficient materiálové konstanty C", "the coefficient of variation of the material constant C"},
+    {668, "variační koeficient modelového součinitele B", "the coefficient of variation of the model factor B"},
+    {669, "%s je %s: tento program zná jen verzi %s.", "%s is %s: this program knows version %s only."},
+    {670, "%s neodpovídá hodnotám bloku.", "%s does not match the values of the block."},
+    {671, "Blok %s je v souboru dvakrát.", "The block %s occurs twice in the file."},
     // The sensitivity table.
     {700, "Citlivost", "Sensitivity"},
     {701, "řádek je zadán naměřenými daty", "the row is given by measured data"},

@@ -37,9 +37,11 @@ run
   --set KEY=VALUE  sets one input over the sources, in the order given. KEY is the settings-file
                    key of the main window's field without its window prefix, any case: EdRokT,
                    EdRokKrok, EdRokKon, EdEps, EdPocetIntervalu, EdRozpetiS, EdVyskaH, EdSirkaB,
-                   EdKonstC, EdMocM, CBTypNamahani (0..3), EdNavPravd (Pd), the Mi, Sigma and N
-                   fields and the source (0 parametric, 1 raw data) and type (0..3) lists of the
-                   five quantities (EdPocKmitMi ... EdNejRozN, CBCelKmitZad ... CBNejRozZad,
+                   EdKonstC, EdMocM, EdKonstCCoV and EdModelBCoV (the coefficients of variation
+                   of C and of the stress-range model factor B, lognormal with the mean EdKonstC
+                   and 1; 0 exact, below 2; only the refined computation takes them),
+                   CBTypNamahani (0..3), EdNavPravd (Pd), the Mi, Sigma and N fields and the
+                   source (0 parametric, 1 raw data) and type (0..3) lists of the five quantities (EdPocKmitMi ... EdNejRozN, CBCelKmitZad ... CBNejRozZad,
                    CBTypPocKmit ... CBTypNejRoz), "Kont.Tisk Ano", "Kont.Tisk Ne", "Dolni mez",
                    "Horni Mez" (0 or 1), and of the integration settings CBMetoda (0 trapezoid,
                    1 Simpson, 2 Romberg, 3 adaptive, 4 Gaussian), EdNintegrace, EdN, EdTol0.

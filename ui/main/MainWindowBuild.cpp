@@ -264,17 +264,29 @@ QWidget* MainWindow::BuildInputTab() {
         const char* label;
         const char* edit;
         int characters;
+        // A second edit beside the first under the same label, as the years share theirs: the
+        // spreads of C and B, which share a row so that the quantity rows below keep their room.
+        const char* secondEdit = nullptr;
     };
     constexpr Row kRightColumn[] = {{"Label40", "EdRozpetiS", 6},
                                     {"Label17", "EdVyskaH", 6},
                                     {"Label16", "EdSirkaB", 6},
                                     {"Label2", "EdKonstC", 10},
+                                    {"LabelSpreads", "EdKonstCCoV", 4, "EdModelBCoV"},
                                     {"Label1", "EdMocM", 6}};
     int row = 0;
     for (const Row& r : kRightColumn) {
         auto* edit = NumberEdit(r.edit, r.characters);
         fixed->addWidget(InputLabel(r.label, edit), row, 2);
-        fixed->addWidget(edit, row, 3, Qt::AlignLeft);
+        if (r.secondEdit == nullptr) {
+            fixed->addWidget(edit, row, 3, Qt::AlignLeft);
+        } else {
+            auto* pair = new QHBoxLayout;
+            pair->addWidget(edit);
+            pair->addWidget(NumberEdit(r.secondEdit, r.characters));
+            pair->addStretch();
+            fixed->addLayout(pair, row, 3);
+        }
         ++row;
     }
     layout->addLayout(fixed);

@@ -65,6 +65,11 @@ void OnMaterialOrSectionEdited(Project& project) {
     project.InvalidateDerivedResults();
 }
 
+void OnSpreadEdited(Project& project) {
+    // The spread enters no histogram: the classic computation takes C at its mean and B = 1.
+    project.InvalidateResults();
+}
+
 void OnHistogramGridEdited(Project& project) {
     InvalidateEverything(project);
 }
@@ -103,6 +108,9 @@ bool ReactToEdit(Project& project, std::string_view control) {
             return true;
         case EditReaction::MaterialOrSection:
             OnMaterialOrSectionEdited(project);
+            return true;
+        case EditReaction::Spread:
+            OnSpreadEdited(project);
             return true;
         case EditReaction::HistogramGrid:
             OnHistogramGridEdited(project);

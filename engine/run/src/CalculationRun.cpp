@@ -52,8 +52,9 @@ RunEnd Run(RunContext& run) {
 
     if (project.integration.refined) {
         if (const auto end = run_detail::PrepareRefinedModel(run)) return *end;
-    } else if (const auto end = run_detail::FormYearIndependentHistograms(run)) {
-        return *end;
+    } else {
+        run_detail::WarnOfIgnoredSpread(run);
+        if (const auto end = run_detail::FormYearIndependentHistograms(run)) return *end;
     }
     if (const auto end = run_detail::ComputeYears(run)) return *end;
 

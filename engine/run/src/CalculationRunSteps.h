@@ -42,14 +42,19 @@ void EndEarly(Project& project);
 // How a run that stopped with StopFlag ended: by the person's interrupt or by a failing step.
 RunEnd StoppedEnd(const Project& project);
 
-// Before the years: checks the interval count and epsilon, sets the headings, clears the results
-// and forms the input histograms that are missing. An epsilon its check refuses (one from a file,
-// which no field check has seen) refuses the run: no range walk could end with it.
+// Before the years: checks the interval count, epsilon and the spreads of C and B, sets the
+// headings, clears the results and forms the input histograms that are missing. An epsilon its
+// check refuses (one from a file, which no field check has seen) refuses the run: no range walk
+// could end with it.
 std::optional<RunEnd> PrepareRun(RunContext& run);
 
 // Takes the years from the remembered texts, warns of a step other than 1, refuses a zero step and
 // asks the person to confirm the range.
 std::optional<RunEnd> SettleYears(RunContext& run);
+
+// A classic run takes C at its mean and the model factor B = 1: when either has a spread, the
+// person is told once (a warning) that this run leaves it out. A refinement run says nothing.
+void WarnOfIgnoredSpread(RunContext& run);
 
 // Forms the stress range, ΔS^m, R(ad) and R(aac), unless they are still valid from an earlier run.
 std::optional<RunEnd> FormYearIndependentHistograms(RunContext& run);

@@ -41,8 +41,9 @@ constexpr SensitivityInput kInputs[] = {
     Deterministic("EdVyskaH"),
     Deterministic("EdSirkaB"),
     Deterministic("EdRozpetiS"),
-    // An input that is 0 when it is switched off, moved only when it is on, would read:
-    //   {"Key", Value, Scaled, 0.5, 1.5, {}, UnlessAboveZero, 0},
+    // The spreads of C and of the model factor B are 0 when switched off: moved only when on.
+    {"EdKonstCCoV", Value, Scaled, 0.5, 1.5, {}, UnlessAboveZero, 0},
+    {"EdModelBCoV", Value, Scaled, 0.5, 1.5, {}, UnlessAboveZero, 0},
 };
 // clang-format on
 
