@@ -3,7 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iostream>
+#include <ostream>
 
 #include "BatchSettings.h"
 #include "engine/inputs/InputChecks.h"
@@ -21,13 +21,13 @@ namespace fs = std::filesystem;
 
 // The program reads its settings as its main window and then its integration settings window
 // are created.
-std::optional<int> ReadSettingsSource(Project& project, const fs::path& path) {
+std::optional<int> ReadSettingsSource(Project& project, const fs::path& path, std::ostream& notes) {
     // SettingsFile reads a missing or unreadable file as one without keys, which is right for the
     // program's own file at a first start. A file named on the command line must be there: a
     // typing error would otherwise run the study with the inputs of a first start.
     std::error_code error;
     if (!fs::is_regular_file(path, error) || !std::ifstream(path, std::ios::binary)) {
-        std::cerr << "ferrolyt-batch: cannot read the settings file " << path.string() << '\n';
+        notes << "ferrolyt-batch: cannot read the settings file " << path.string() << '\n';
         return kExitUsage;
     }
     const SettingsFile settings(path);
@@ -66,7 +66,8 @@ std::optional<int> ReadSettingsSource(Project& project, const fs::path& path) {
     return std::nullopt;
 }
 
-std::optional<int> ApplySettingValues(Project& project, const RunOptions& options) {
+std::optional<int> ApplySettingValues(Project& project, const RunOptions& options,
+                                      std::ostream& notes) {
     for (const auto& [key, value] : options.settings) {
         const SettingOutcome outcome = ApplySetting(project, key, value);
         if (outcome.status == SettingOutcome::Status::Refused) {
@@ -74,7 +75,7 @@ std::optional<int> ApplySettingValues(Project& project, const RunOptions& option
             return kExitUsage;
         }
         if (outcome.status == SettingOutcome::Status::UnknownKey) {
-            std::cerr << "ferrolyt-batch: unknown input key '" << key << "' (see --help)\n";
+            notes << "ferrolyt-batch: unknown input key '" << key << "' (see --help)\n";
             return kExitUsage;
         }
     }
@@ -83,15 +84,17 @@ std::optional<int> ApplySettingValues(Project& project, const RunOptions& option
 
 }  // namespace
 
-std::optional<int> ApplyInputSources(Project& project, const RunOptions& options) {
+std::optional<int> ApplyInputSources(Project& project, const RunOptions& options,
+                                     std::ostream& notes) {
     if (options.settingsFile) {
-        if (auto refused = ReadSettingsSource(project, *options.settingsFile)) return refused;
+        if (auto refused = ReadSettingsSource(project, *options.settingsFile, notes))
+            return refused;
     }
     // A refused results file has said why in its error box and left the project as it was.
     if (options.projectFile && !OpenProject(project, *options.projectFile).opened) {
         return kExitUsage;
     }
-    return ApplySettingValues(project, options);
+    return ApplySettingValues(project, options, notes);
 }
 
 }  // namespace ferrolyt::batch
