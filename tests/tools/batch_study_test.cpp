@@ -283,6 +283,12 @@ TEST(Study, RefusedDetailsFilesLeaveNoOutput) {
         EXPECT_TRUE(Contains(study.err, c.message)) << study.err;
         EXPECT_FALSE(fs::exists(out)) << c.details;
     }
+    const fs::path details = Scratch("details.csv");
+    WriteFile(details, "id\na\n");
+    const Outcome same = RunBatch({"study", details.string(), "--out", details.string()});
+    EXPECT_EQ(same.status, 2);
+    EXPECT_TRUE(Contains(same.err, "is the details file itself")) << same.err;
+    EXPECT_EQ(ReadFile(details), "id\na\n");
     const Outcome missing = RunBatch({"study", Scratch("none.csv").string(), "--out", "x.csv"});
     EXPECT_EQ(missing.status, 2);
     EXPECT_TRUE(Contains(missing.err, "cannot be read")) << missing.err;

@@ -238,6 +238,7 @@ constexpr MessageEntry kEntries[] = {
     {792, "Detaily", "Details"},
     {793, "Studie přerušena: zapsáno %s řádků, --resume pokračuje", "Study interrupted: %s rows written, --resume goes on"},
     {794, "Soubor %s je prázdný: chybí mu záhlaví", "The file %s is empty: it has no header"},
+    {795, "Výstup %s je sám soubor detailů", "The output %s is the details file itself"},
 };
 // clang-format on
 

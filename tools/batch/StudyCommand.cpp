@@ -33,6 +33,7 @@ constexpr int kFileNotWritten = 790;
 constexpr int kProgressLabel = 792;
 constexpr int kInterrupted = 793;
 constexpr int kNoHeader = 794;
+constexpr int kOutputIsDetails = 795;
 
 // Rows in flight per thread: enough that a slow row does not leave the other threads idle while
 // the output waits for it, few enough that nothing held grows with the file.
@@ -140,6 +141,11 @@ int StudyCommand(const StudyOptions& options) {
     std::error_code error;
     if (!details || fs::is_directory(options.detailsFile, error)) {
         return Refuse(FormatMessage(TextCis(language, kFileNotRead), {options.detailsFile}),
+                      kExitUsage);
+    }
+    // The output's header would replace the details before a row of them is read.
+    if (fs::equivalent(options.detailsFile, options.outputFile, error)) {
+        return Refuse(FormatMessage(TextCis(language, kOutputIsDetails), {options.outputFile}),
                       kExitUsage);
     }
     CsvRecordReader reader(details);
