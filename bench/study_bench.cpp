@@ -5,10 +5,18 @@
 // study that gains all of every thread it is given; it needs a machine with that many idle
 // cores).
 //
+// What a study holds does not grow with its rows: StudyPeakMemory runs 100 and 100,000 cheap
+// details (8 intervals, the end year varying) on every core in a child process and gives its
+// peak resident memory (`peak_MiB`, the kernel's account of the child).
+//
 //   build/<dir>/bench/study_bench
+//   build/<dir>/bench/study_bench --benchmark_filter=StudyPeakMemory
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -83,6 +91,40 @@ void StudyOfDetails(benchmark::State& state) {
     state.counters["single_thread_details/s"] = single;
     state.counters["of_linear"] = rate / (threads * single);
 }
+
+// A details file of `rows` cheap details in the benchmark's folder.
+fs::path CheapDetails(long rows) {
+    const fs::path path = Folder() / ("cheap-" + std::to_string(rows) + ".csv");
+    if (fs::exists(path)) return path;
+    std::ofstream details(path, std::ios::binary);
+    details << "id,EdPocetIntervalu,EdRokKon\n";
+    for (long row = 0; row < rows; ++row) details << 'd' << row << ",8," << 40 + row % 41 << '\n';
+    return path;
+}
+
+void StudyPeakMemory(benchmark::State& state) {
+    const long rows = state.range(0);
+    StudyOptions options;
+    options.detailsFile = CheapDetails(rows).string();
+    options.outputFile = (Folder() / "cheap-results.csv").string();
+    long peakKilobytes = 0;
+    for (auto _ : state) {
+        const pid_t child = fork();
+        if (child == 0) _exit(StudyCommand(options));
+        int status = 0;
+        rusage usage{};
+        if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
+            WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the study failed");
+            return;
+        }
+        peakKilobytes = std::max(peakKilobytes, usage.ru_maxrss);
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+    state.counters["peak_MiB"] = static_cast<double>(peakKilobytes) / 1024.0;
+}
+
+BENCHMARK(StudyPeakMemory)->Arg(100)->Arg(100000)->Iterations(1)->Unit(benchmark::kSecond);
 
 void ThreadCounts(benchmark::internal::Benchmark* benchmark) {
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
