@@ -139,7 +139,8 @@ study
                    one header and sorted by position, are the output of the whole study.
   --resume         keeps the rows RESULTS.csv already holds and computes only the details whose
                    ids it lacks (a last line cut short by a killed study is computed again). A
-                   missing RESULTS.csv is started anew.
+                   missing RESULTS.csv is started anew; without --resume a RESULTS.csv that
+                   is there is replaced.
   On a terminal a progress bar shows the details done. Ctrl-C (or SIGTERM) stops the study after
   the details under way and leaves a valid output (exit status 130); --resume goes on from it.
   Exit status: 0 when every detail has its row (ok or refused); 1 when the output cannot be
