@@ -37,10 +37,12 @@ std::optional<std::string> OrderedWorkers::TakeNext(std::chrono::milliseconds wa
     return line;
 }
 
-void OrderedWorkers::DropUnstarted() {
+std::size_t OrderedWorkers::DropUnstarted() {
     std::lock_guard lock(mutex_);
-    added_ -= jobs_.size();
+    const std::size_t dropped = jobs_.size();
+    added_ -= dropped;
     jobs_.clear();
+    return dropped;
 }
 
 void OrderedWorkers::WorkerLoop() {

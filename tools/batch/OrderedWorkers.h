@@ -37,8 +37,9 @@ class OrderedWorkers {
     // `wait`. Only call with a row in flight.
     std::optional<std::string> TakeNext(std::chrono::milliseconds wait);
     // Forgets the rows no thread has started, so that only those under way are left to take.
-    // They are the newest, so what remains is still the run of rows handed in first.
-    void DropUnstarted();
+    // They are the newest, so what remains is still the run of rows handed in first. Returns how
+    // many were dropped.
+    std::size_t DropUnstarted();
 
   private:
     struct Job {

@@ -172,6 +172,8 @@ int StudyCommand(const StudyOptions& options) {
     long written = output->doneRows;
     long doneInShard = 0;  // rows of the shard in the output, resumed or written now
     bool writeFailed = false;
+    bool inputDone = false;
+    bool rowsDropped = false;  // rows handed in were dropped by a stop
     {
         OrderedWorkers workers(threads, [&study, &defaults](long position, const CsvRecord& row) {
             const std::string id =
@@ -181,7 +183,6 @@ int StudyCommand(const StudyOptions& options) {
         const std::uint64_t rowsInFlight =
             kRowsInFlightPerThread * static_cast<std::uint64_t>(threads);
         long position = 0;
-        bool inputDone = false;
         while (true) {
             while (!inputDone && !StopRequested() && !writeFailed &&
                    workers.InFlight() < rowsInFlight) {
@@ -198,7 +199,7 @@ int StudyCommand(const StudyOptions& options) {
                 }
                 workers.Add(position, std::move(*row));
             }
-            if (StopRequested() || writeFailed) workers.DropUnstarted();
+            if ((StopRequested() || writeFailed) && workers.DropUnstarted() > 0) rowsDropped = true;
             if (workers.InFlight() == 0) {
                 if (inputDone || StopRequested() || writeFailed) break;
                 continue;
@@ -221,7 +222,8 @@ int StudyCommand(const StudyOptions& options) {
     bar.Finish();
     const bool closed = ::fsync(output->descriptor) == 0 && ::close(output->descriptor) == 0;
     if (writeFailed || !closed) return kExitFailed;
-    if (StopRequested()) {
+    // A stop that came when every row was in is no interruption.
+    if (StopRequested() && (!inputDone || rowsDropped)) {
         std::cerr << "ferrolyt-batch: "
                   << FormatMessage(TextCis(language, kInterrupted), {std::to_string(written)})
                   << '\n';
