@@ -3,6 +3,7 @@
 #include "StudyCommand.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -44,6 +45,19 @@ Language ToolLanguage() {
     Language language;
     language.czech = false;
     return language;
+}
+
+// Every detail allocates and frees the same large histograms and tables. By default the allocator
+// maps each large block from the system and unmaps it when it is freed, so every detail faults its
+// pages in afresh, and the threads of one process queue for the address space's lock to do so: on
+// all cores that costs more time than it does on one. Kept in the threads' own heaps instead, a
+// block is reused by the next detail of the same thread; what the heaps hold stays bounded by what
+// the details in flight use at once.
+void KeepLargeBlocksForReuse() {
+    constexpr int kLargestMappedBlock = 64 << 20;
+    constexpr int kTrimAbove = 256 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargestMappedBlock);
+    mallopt(M_TRIM_THRESHOLD, kTrimAbove);
 }
 
 int Refuse(const std::string& message, int status) {
@@ -169,6 +183,7 @@ int StudyCommand(const StudyOptions& options) {
                          terminal ? CountShardRows(options.detailsFile, options) : 0);
 
     InstallStopSignals();
+    KeepLargeBlocksForReuse();
     long written = output->doneRows;
     long doneInShard = 0;  // rows of the shard in the output, resumed or written now
     bool writeFailed = false;
