@@ -61,6 +61,18 @@ def check(cmake, build):
             result = run("ldd", str(module))
             if result.returncode != 0 or "not found" in result.stdout:
                 problems.append(f"ldd lib/libtessalib-widgets.so:\n{result.stdout}{result.stderr}")
+            # A box shown through the installed library comes from the installed module: the
+            # message box tests of the build, pointed at the installed library.
+            dialog_tests = Path(build) / "tests/tessalib/tessalib_dialog_tests"
+            if dialog_tests.is_file():
+                boxes = dict(os.environ, LD_LIBRARY_PATH=str(prefix / "lib"), LD_DEBUG="files",
+                             QT_QPA_PLATFORM="offscreen")
+                result = run(str(dialog_tests),
+                             "--gtest_filter=MessageDialog.ClosedWithoutAButtonAnswersCancel",
+                             env=boxes)
+                if result.returncode != 0 or f"file={module} " not in result.stderr:
+                    problems.append(f"a box through the installed library does not load "
+                                    f"{module}:\n{result.stdout}")
 
         # The installed programs load the installed library, whatever the environment says.
         environment = {k: v for k, v in os.environ.items() if k != "LD_LIBRARY_PATH"}
