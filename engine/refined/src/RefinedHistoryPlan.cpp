@@ -1,0 +1,79 @@
+// The inspections planned from a history of inspections and repairs: the structures conditioned
+// on every record, then followed through inspections that find no crack.
+#include "engine/refined/RefinedHistoryPlan.h"
+
+#include <memory>
+
+namespace ferrolyt {
+namespace {
+
+bool Apply(RefinedInspections& structures, const InspectionRecord& record) {
+    switch (record.outcome) {
+        case InspectionOutcome::kNoCrack:
+            return structures.Inspect(record.year);
+        case InspectionOutcome::kCrack:
+            return structures.FoundCrack(record.year, record.size, record.deviation);
+        case InspectionOutcome::kRepaired:
+            return structures.Repair(record.year);
+    }
+    return false;
+}
+
+// The year an inspection is due in after `from`, from the years of a block that starts in
+// `first`: the first year from `from` on whose p(F) reaches Pd (a year earlier from the lower
+// bound, but not before `from`). Nothing when no year of the block reaches Pd.
+std::optional<int> DueYear(const std::vector<RefinedEvents>& years, int first, int from, double pd,
+                           bool fromLowerBound) {
+    for (int year = from; year < first + static_cast<int>(years.size()); ++year) {
+        if (years[static_cast<std::size_t>(year - first)].pF >= pd) {
+            return fromLowerBound && year > from ? year - 1 : year;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+RefinedHistoryPlan PlanFromHistory(RefinedModel& model, const InspectionHistory& history, double pd,
+                                   bool fromLowerBound, int inspections, int threads) {
+    RefinedHistoryPlan plan;
+    const int lastYear = model.LastYear();
+    const std::unique_ptr<RefinedInspections> structures = model.Inspections(threads);
+    std::size_t next = 0;
+    for (int year = 0; year <= lastYear; ++year) {
+        while (next < history.size() && history[next].year == year) {
+            if (!Apply(*structures, history[next])) {
+                plan.impossibleRecord = next;
+                plan.given.clear();
+                return plan;
+            }
+            ++next;
+        }
+        plan.given.push_back(next == 0 ? model.Year(year) : structures->Year(year));
+    }
+    if (next < history.size()) {
+        plan.impossibleRecord = next;
+        plan.given.clear();
+        return plan;
+    }
+    plan.lastRecord = history.empty() ? 0 : history.back().year;
+    if (plan.given[static_cast<std::size_t>(plan.lastRecord)].pF >= pd) {
+        plan.dueAtLastRecord = !history.empty();
+        if (plan.dueAtLastRecord) return plan;
+    }
+    std::optional<int> due = DueYear(plan.given, 0, plan.lastRecord, pd, fromLowerBound);
+    while (due && static_cast<int>(plan.blocks.size()) < inspections) {
+        if (!structures->Inspect(*due)) break;
+        RefinedHistoryPlan::Block block;
+        block.inspection = *due;
+        for (int year = *due; year <= lastYear; ++year)
+            block.years.push_back(structures->Year(year));
+        const int inspected = *due;
+        due = DueYear(block.years, inspected, inspected + 1, pd, fromLowerBound);
+        plan.blocks.push_back(std::move(block));
+        if (due && *due <= inspected) break;
+    }
+    return plan;
+}
+
+}  // namespace ferrolyt
