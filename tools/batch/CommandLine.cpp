@@ -32,7 +32,8 @@ Parsed<RunOptions> ParseRunOptions(std::span<const std::string> arguments) {
         {"--save-project", &RunOptions::saveProjectFile},
         {"--xlsx", &RunOptions::spreadsheetFile},
         {"--dis", &RunOptions::histogramFolder},
-        {"--accuracy", &RunOptions::accuracyFile}};
+        {"--accuracy", &RunOptions::accuracyFile},
+        {"--history", &RunOptions::historyFile}};
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (argument == "--no") {

@@ -15,8 +15,8 @@ inline constexpr int kExitUsage = 2;          // a wrong command line, a refused
 inline constexpr int kExitInterrupted = 130;  // Ctrl-C, as a shell reports it
 
 // `run [--settings FILE] [--project FILE] [--set KEY=VALUE]... [--csv FILE] [--report FILE]
-// [--save-project FILE] [--xlsx FILE] [--dis DIR] [--accuracy FILE] [--refined] [--no]
-// [--threads N]`
+// [--save-project FILE] [--xlsx FILE] [--dis DIR] [--accuracy FILE] [--refined]
+// [--history FILE] [--no] [--threads N]`
 struct RunOptions {
     // Input sources, applied in this order over the inputs of a first start.
     std::optional<std::string> settingsFile;
@@ -30,6 +30,8 @@ struct RunOptions {
     std::optional<std::string> histogramFolder;
     std::optional<std::string> accuracyFile;  // the accuracy check, year by year
     bool refined = false;                     // the refined computation over the sources' choice
+    // The inspection history the refined computation plans from (a CSV file).
+    std::optional<std::string> historyFile;
     bool answerYes = true;
     int threads = 0;  // 0: one per core
 };

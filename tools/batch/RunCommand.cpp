@@ -3,16 +3,23 @@
 
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "FullPrecisionText.h"
+#include "HistoryFile.h"
 #include "InputSources.h"
 #include "RunOutputs.h"
 #include "TerminalUserPort.h"
 #include "engine/run/CalculationRun.h"
+#include "engine/run/HistoryPlanning.h"
 #include "model/AccuracyCheck.h"
 #include "model/AtomicFile.h"
 #include "model/ResultsTable.h"
+#include "texts/MessageFormat.h"
+#include "texts/NumberText.h"
 #include "texts/WindowCaptions.h"
 
 namespace ferrolyt::batch {
@@ -81,6 +88,57 @@ bool WriteAccuracyCheck(const Project& project, const RunOptions& options, std::
     return true;
 }
 
+constexpr int kClassicHasNoHistory = 823;
+constexpr int kHistoryNotOpened = 833;
+constexpr int kAfterEndYear = 834;
+constexpr int kHistoryRefused = 824;
+
+// The history of --history, read and checked against the inputs before anything is run: a
+// malformed or unordered file, a record after the end year, or a classic run is refused with the
+// message on `notes`.
+std::optional<InspectionHistory> ReadHistory(const Project& project, const std::string& path,
+                                             std::ostream& notes) {
+    const Language& language = project.language;
+    const std::filesystem::path file(path);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        notes << "ferrolyt-batch: " << FormatMessage(project.Text(kHistoryNotOpened), {path})
+              << '\n';
+        return std::nullopt;
+    }
+    std::ifstream stream(file, std::ios::binary);
+    std::ostringstream content;
+    content << stream.rdbuf();
+    if (!stream) {
+        notes << "ferrolyt-batch: " << FormatMessage(project.Text(kHistoryNotOpened), {path})
+              << '\n';
+        return std::nullopt;
+    }
+    const HistoryReading reading =
+        ReadInspectionHistory(content.str(), kDefaultMeasurementDeviation, language);
+    if (!reading.history) {
+        notes << "ferrolyt-batch: " << reading.error << '\n';
+        return std::nullopt;
+    }
+    const std::optional<std::int32_t> endYear = ParseIntegerText(project.inputs.endYearText);
+    for (std::size_t r = 0; endYear && r < reading.history->size(); ++r) {
+        if ((*reading.history)[r].year > *endYear) {
+            notes << "ferrolyt-batch: "
+                  << FormatMessage(
+                         project.Text(kHistoryRefused),
+                         {std::to_string(reading.lines[r]),
+                          FormatMessage(project.Text(kAfterEndYear), {std::to_string(*endYear)})})
+                  << '\n';
+            return std::nullopt;
+        }
+    }
+    if (!project.integration.refined && !reading.history->empty()) {
+        notes << "ferrolyt-batch: " << project.Text(kClassicHasNoHistory) << " (--refined)\n";
+        return std::nullopt;
+    }
+    return reading.history;
+}
+
 int ExitStatus(RunEnd end) {
     switch (end) {
         case RunEnd::Finished:
@@ -110,6 +168,13 @@ int RunCommand(const RunOptions& options) {
     if (const std::optional<int> refused = ApplyInputSources(project, options)) return *refused;
     if (options.reportFile) project.inputs.controlPrint = {true, false};
     if (options.refined) project.integration.refined = true;
+    InspectionHistory history;
+    if (options.historyFile) {
+        std::optional<InspectionHistory> read =
+            ReadHistory(project, *options.historyFile, std::cerr);
+        if (!read) return kExitUsage;
+        history = std::move(*read);
+    }
 
     RunEnvironment environment;
     environment.captions = DesignedRunCaptions(project);
@@ -122,6 +187,16 @@ int RunCommand(const RunOptions& options) {
 
     InstallInterruptSignal();
     const RunEnd end = RunCalculation(project, environment);
+    if (!history.empty() && (end == RunEnd::Finished || end == RunEnd::FirstInspectionNotFound)) {
+        switch (PlanFromInspectionHistory(project, history, options.threads)) {
+            case HistoryPlanEnd::Impossible:
+                return kExitUsage;
+            case HistoryPlanEnd::Stopped:
+                return kExitFailed;
+            default:
+                break;
+        }
+    }
     const bool reportNoted = NoteReportNotWritten(project, options, end, std::cerr);
     const bool outputsWritten = WriteRunOutputs(project, options, std::cerr) && reportNoted;
 

@@ -19,17 +19,20 @@ bool Apply(RefinedInspections& structures, const InspectionRecord& record) {
     return false;
 }
 
-// The year an inspection is due in after `from`, from the years of a block that starts in
-// `first`: the first year from `from` on whose p(F) reaches Pd (a year earlier from the lower
-// bound, but not before `from`). Nothing when no year of the block reaches Pd.
-std::optional<int> DueYear(const std::vector<RefinedEvents>& years, int first, int from, double pd,
-                           bool fromLowerBound) {
+// The first year from `from` on whose p(F) reaches Pd, in the years of a block that starts in
+// `first`. Nothing when no year of the block reaches Pd.
+std::optional<int> ReachingPd(const std::vector<RefinedEvents>& years, int first, int from,
+                              double pd) {
     for (int year = from; year < first + static_cast<int>(years.size()); ++year) {
-        if (years[static_cast<std::size_t>(year - first)].pF >= pd) {
-            return fromLowerBound && year > from ? year - 1 : year;
-        }
+        if (years[static_cast<std::size_t>(year - first)].pF >= pd) return year;
     }
     return std::nullopt;
+}
+
+// The inspection for a block reaching Pd in `reach`: that year, or the one before from the lower
+// bound, but never before `from`.
+int InspectionFor(int reach, int from, bool fromLowerBound) {
+    return fromLowerBound && reach > from ? reach - 1 : reach;
 }
 
 }  // namespace
@@ -61,17 +64,20 @@ RefinedHistoryPlan PlanFromHistory(RefinedModel& model, const InspectionHistory&
         plan.dueAtLastRecord = !history.empty();
         if (plan.dueAtLastRecord) return plan;
     }
-    std::optional<int> due = DueYear(plan.given, 0, plan.lastRecord, pd, fromLowerBound);
-    while (due && static_cast<int>(plan.blocks.size()) < inspections) {
-        if (!structures->Inspect(*due)) break;
+    std::optional<int> reach = ReachingPd(plan.given, 0, plan.lastRecord, pd);
+    int from = plan.lastRecord;
+    while (reach && static_cast<int>(plan.blocks.size()) < inspections) {
+        const int inspected = InspectionFor(*reach, from, fromLowerBound);
+        if (!structures->Inspect(inspected)) break;
         RefinedHistoryPlan::Block block;
-        block.inspection = *due;
-        for (int year = *due; year <= lastYear; ++year)
+        block.inspection = inspected;
+        block.reachesPd = *reach;
+        for (int year = inspected; year <= lastYear; ++year) {
             block.years.push_back(structures->Year(year));
-        const int inspected = *due;
-        due = DueYear(block.years, inspected, inspected + 1, pd, fromLowerBound);
+        }
+        from = inspected + 1;
+        reach = ReachingPd(block.years, inspected, from, pd);
         plan.blocks.push_back(std::move(block));
-        if (due && *due <= inspected) break;
     }
     return plan;
 }
