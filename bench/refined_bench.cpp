@@ -160,8 +160,8 @@ BENCHMARK(RefinedRun)
 // coarser twin's); RefinedRunWithSpread is a whole run with them, the twin of its accuracy check
 // included. Compare with RefinedBlocks and RefinedRun.
 void SpreadInputs(Project& project) {
-    project.inputs.materialConstantCoV = 0.35;
-    project.inputs.modelFactorCoV = 0.1;
+    SetInputByKey(project, "EdKonstCCoV", "0.35");
+    SetInputByKey(project, "EdModelBCoV", "0.1");
 }
 
 void RefinedBlocksWithSpread(benchmark::State& state) {

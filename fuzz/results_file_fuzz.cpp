@@ -44,10 +44,16 @@ Verdict ReadOne(const std::string& bytes) {
     ApplyProjectFile(project, *contents);
     if (!ParseRealText(project.inputs.epsilonText))
         fuzzing::Violated("an epsilon that is no number");
+    Inputs spreads = project.inputs;
+    if (!CheckMaterialConstantCoV(project.language, spreads).passed ||
+        !CheckModelFactorCoV(project.language, spreads).passed || !(spreads == project.inputs)) {
+        fuzzing::Violated("a spread of C or B its field refuses, or not taken as its value");
+    }
     return Verdict::Accepted;
 }
 
-// The composed fixture file in each of its method forms, and the damages the reader once let
+// The composed fixture file in each of its method forms, with the block of the spreads, and the
+// damages the reader once let
 // through: a negative probability from one flipped byte, a NaN, a start year after the end year.
 std::vector<std::string> Seeds() {
     std::vector<std::string> seeds;
@@ -69,6 +75,13 @@ std::vector<std::string> Seeds() {
     std::string lateStart = file;
     lateStart[13] = 90;  // value 7, the start year, as one byte: 90 after an end year of 40
     seeds.push_back(lateStart);
+    // The block of the spreads after the last value, and a later program's block before it.
+    const std::string spreads = testing::Ascii("Ferrolyt:spreads") + testing::B({2, 1, 2, 11}) +
+                                testing::Ascii("0.35") + testing::Ascii("0.1");
+    seeds.push_back(file + spreads);
+    seeds.push_back(file + testing::Ascii("Ferrolyt:later") + testing::B({2, 1, 2, 2, 2, 7}) +
+                    spreads);
+    return seeds;
     return seeds;
 }
 

@@ -8,6 +8,7 @@
 
 #include "ProjectFileCommands.h"
 #include "engine/run/CalculationRun.h"
+#include "engine/run/Sensitivity.h"
 #include "settings/SettingsLocation.h"
 #include "settings/WindowKeys.h"
 #include "tessalib/tessalib.hpp"
@@ -189,6 +190,8 @@ void ProgramWindows::ConnectWindows() {
     }
     QObject::connect(main, &ui::MainWindow::computeRequested, main, [this] { Compute(false); });
     QObject::connect(main, &ui::MainWindow::refineRequested, main, [this] { Compute(true); });
+    QObject::connect(main, &ui::MainWindow::sensitivityRequested, main,
+                     [this] { ComputeSensitivity(); });
     QObject::connect(main, &ui::MainWindow::interruptRequested, main,
                      [this] { RequestInterrupt(project_); });
     fileCommands_ = std::make_unique<ProjectFileCommands>(project_, *main_);
@@ -234,6 +237,24 @@ void ProgramWindows::Compute(bool refinement) {
     main_->InspectionsTab().ShowInspections();
     if (end == RunEnd::Finished || end == RunEnd::ReportNotWritten) {
         resultCharts_->ShowInspectionCurves();
+    }
+    computing_ = false;
+}
+
+void ProgramWindows::ComputeSensitivity() {
+    if (computing_ || project_.run.running) return;
+    computing_ = true;
+    RunEnvironment environment;
+    environment.captions = DesignedRunCaptions(project_);
+    port_.SetProgressSink(
+        [this](int position, int maximum) { main_->ResultsTab().ShowProgress(position, maximum); });
+    main_->ResultsTab().ShowTab();
+    const SensitivityEnd end = ferrolyt::ComputeSensitivity(project_, environment);
+    port_.SetProgressSink({});
+    resultCharts_->ShowSensitivity();
+    if (end == SensitivityEnd::Computed) {
+        resultCharts_->ShowPage(ui::ResultChartsWindow::kSensitivityPage);
+        resultCharts_->ShowFrom(*main_);
     }
     computing_ = false;
 }

@@ -56,6 +56,8 @@ class ProgramWindows {
     // The compute and refine buttons: the run on this thread, which lets the person act between
     // its pieces of work; the results charts window follows it year by year.
     void Compute(bool refinement);
+    // The sensitivity button: the table on this thread as a run is, then its page.
+    void ComputeSensitivity();
 
     ui::GuiUserPort port_;
     Project project_{port_};

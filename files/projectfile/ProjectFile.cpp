@@ -109,6 +109,9 @@ ProjectFileContents CollectProjectFile(const Project& project) {
     for (int slot = 1; slot <= 4; ++slot) {
         contents.resistances[slot] = StoreWithTotal(histograms.ResistHist[slot]);
     }
+    if (inputs.HasSpread()) {
+        contents.spreads = StoredSpreads{inputs.materialConstantCoVText, inputs.modelFactorCoVText};
+    }
     return contents;
 }
 

@@ -41,8 +41,9 @@ struct ProjectOpenResult {
 
 // Opens the results file `path` into the project. The whole file is read and checked first
 // (ReadProjectFile); a file that cannot be read, ends early, holds a value of another kind, keeps
-// a value outside its range or has more after its last value is refused with one error box that
-// says why, and the project stays exactly as it was. A whole file is applied in one go
+// a value outside its range or has after its last value anything but well-formed blocks
+// (ProjectFileBlocks.h) is refused with one error box that says why, and the project stays exactly
+// as it was. A whole file is applied in one go
 // (ApplyProjectFile).
 //
 // After an open the window remembers the file's folder as the data folder, repaints with the
@@ -66,7 +67,8 @@ std::optional<ProjectFileProblem> ReadProjectFile(const std::filesystem::path& p
 // - every input text, the combo indices and the menu checks of the file; the years of the last run
 //   as the run's years, as the year texts and as the accepted year texts; the values of C, m, Pd,
 //   w, h and s taken from their texts where those pass their field checks (as leaving each field
-//   would); a row's parameter edits usable exactly when its source is "Parametricky";
+//   would); the spreads of C and B from the file's block of them, or exact (0) without one; a
+//   row's parameter edits usable exactly when its source is "Parametricky";
 // - the edits' change reactions on the load-effect markers: a changed year text clears "Nn
 //   formed", a changed C "Sn formed";
 // - the input histograms, ΔS^m (and "ΔS^m formed") and the resistance and margin histograms;

@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/run/CalculationRun.h"
 #include "engine/inputs/InputChecks.h"
 #include "engine/inputs/InputEdits.h"
 #include "engine/inputs/InputFields.h"
+#include "engine/run/CalculationRun.h"
 #include "projectfile/ProjectFile.h"
 
 namespace ferrolyt {
@@ -52,6 +52,9 @@ void RestoreInputs(Inputs& inputs, const ProjectFileContents& file) {
     inputs.exponentText = file.exponentText;
     inputs.epsilonText = file.epsilonText;
     inputs.intervalCountText = file.intervalCountText;
+    // A file without the block of the spreads is one of exact C and B.
+    inputs.materialConstantCoVText = file.spreads ? file.spreads->materialConstantCoVText : "0";
+    inputs.modelFactorCoVText = file.spreads ? file.spreads->modelFactorCoVText : "0";
 
     for (int slot = kPocKmitSlot; slot <= kNejRozSlot; ++slot) {
         const StoredQuantity& stored =
@@ -67,9 +70,9 @@ void RestoreInputs(Inputs& inputs, const ProjectFileContents& file) {
     }
 }
 
-// The run reads C, m, Pd and the section from the values the field checks keep, not from the
-// texts; take them now, as leaving each restored field would. A text its check refuses keeps the
-// old value until the person corrects it, as when it was typed.
+// The run reads C, m, Pd, the section and the spreads from the values the field checks keep, not
+// from the texts; take them now, as leaving each restored field would. A text its check refuses
+// keeps the old value until the person corrects it, as when it was typed.
 void TakeCheckedValues(const Language& language, Inputs& inputs) {
     CheckMaterialConstant(language, inputs);
     CheckExponent(language, inputs);
@@ -77,6 +80,8 @@ void TakeCheckedValues(const Language& language, Inputs& inputs) {
     CheckSpan(language, inputs);
     CheckHeight(language, inputs);
     CheckWidth(language, inputs);
+    CheckMaterialConstantCoV(language, inputs);
+    CheckModelFactorCoV(language, inputs);
 }
 
 // Setting a text runs the edit's change reaction. Against the no-results view only their effect

@@ -35,6 +35,15 @@ struct StoredQuantity {
     bool operator==(const StoredQuantity&) const = default;
 };
 
+// The spreads of C and of the model factor B as the block after value 50 keeps them (values 54
+// and 55; see ProjectFileBlocks.h).
+struct StoredSpreads {
+    std::string materialConstantCoVText;  // EdKonstCCoV
+    std::string modelFactorCoVText;       // EdModelBCoV
+
+    bool operator==(const StoredSpreads&) const = default;
+};
+
 // Everything a results file holds, in the order of its values (numbered 1..50 in the comments).
 // Saving composes it from the project, opening parses a file into it, checks it as a whole and
 // only then puts it into the project.
@@ -66,6 +75,9 @@ struct ProjectFileContents {
     std::optional<std::string> integrationParameterText;
     StoredHistogram deltaSm;                        // 47, 48: DeltaSmHist, fourth = Range
     OneBasedArray<StoredHistogram, 4> resistances;  // 49, 50: ResistHist[1..4]
+    // The block of the spreads after value 50, present only when C or B has one: a file of
+    // exact C and B is byte for byte the file it has always been.
+    std::optional<StoredSpreads> spreads;
 
     bool operator==(const ProjectFileContents&) const = default;
 };

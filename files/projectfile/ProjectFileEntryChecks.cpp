@@ -22,6 +22,7 @@ constexpr int kFirstDeterministicText = 10;
 constexpr int kFirstQuantityText = 18;
 constexpr int kEndYearValue = 9;
 constexpr int kMethodParameterValue = 46;
+constexpr int kSpreadOfCValue = 54;
 
 // The field controls of values 10..17, in the order of the file, with their texts.
 struct DeterministicField {
@@ -107,6 +108,16 @@ std::optional<ProjectFileProblem> CheckMethodParameter(const Contents& contents)
     return Refused(kMethodParameterValue, *czech, other.value_or(*czech));
 }
 
+// Values 54 and 55, the block of the spreads, when the file has it.
+std::optional<ProjectFileProblem> CheckSpreads(const Contents& contents) {
+    if (!contents.spreads) return std::nullopt;
+    Inputs inputs = FirstStartInputs();
+    inputs.materialConstantCoVText = contents.spreads->materialConstantCoVText;
+    inputs.modelFactorCoVText = contents.spreads->modelFactorCoVText;
+    if (auto problem = CheckField(kSpreadOfCValue, "EdKonstCCoV", inputs)) return problem;
+    return CheckField(kSpreadOfCValue + 1, "EdModelBCoV", inputs);
+}
+
 // ---- the reals of the histograms ----
 
 bool ProbabilitiesPossible(const StoredHistogram& histogram) {
@@ -167,7 +178,8 @@ std::optional<ProjectFileProblem> CheckEntries(const ProjectFileContents& conten
             }
         }
     }
-    return CheckMethodParameter(contents);
+    if (auto problem = CheckMethodParameter(contents)) return problem;
+    return CheckSpreads(contents);
 }
 
 std::optional<ProjectFileProblem> CheckHistogramNumbers(const ProjectFileContents& contents) {

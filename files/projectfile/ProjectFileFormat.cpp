@@ -1,5 +1,6 @@
 #include "projectfile/ProjectFileFormat.h"
 
+#include "projectfile/ProjectFileBlocks.h"
 #include "projectfile/ValueReader.h"
 #include "projectfile/ValueWriter.h"
 
@@ -108,6 +109,7 @@ std::string EncodeProjectFile(const ProjectFileContents& contents) {
     WriteFields(writer, contents.deltaSm);
     WriteProbabilities(writer, contents.resistances);
     for (const StoredHistogram& slot : contents.resistances) WriteFields(writer, slot);
+    WriteProjectFileBlocks(writer, contents);
     return writer.Bytes();
 }
 
@@ -177,8 +179,7 @@ std::optional<ProjectFileProblem> ParseProjectFile(std::string_view bytes,
     reader.BeginValue(50);
     for (StoredHistogram& slot : contents.resistances) ReadFields(reader, slot);
     if (reader.Failure()) return ProblemOf(*reader.Failure());
-    if (!reader.AtEnd()) return ProjectFileProblem{ProjectFileProblem::Kind::DataLeftOver};
-    return std::nullopt;
+    return ReadProjectFileBlocks(reader, bytes, contents);
 }
 
 }  // namespace ferrolyt

@@ -9,14 +9,16 @@
 
 namespace ferrolyt {
 
-// The bytes of a results file: the values 1..50 in order, without header or signature. Value 46
-// is present only for the integration methods 0..3.
+// The bytes of a results file: the values 1..50 in order, without header or signature, then the
+// blocks the contents have (ProjectFileBlocks.h). Value 46 is present only for the integration
+// methods 0..3.
 std::string EncodeProjectFile(const ProjectFileContents& contents);
 
 // Reads the values 1..50 of `bytes` into `contents`. Refuses at the first value that is missing,
 // of another kind or a real that is no number; at an integration method outside 0..4 (whether
-// value 46 follows depends on it); and when anything follows value 50. Nothing else is checked
-// here (CheckProjectFile does that); after a refusal `contents` holds a part of the file.
+// value 46 follows depends on it); and when what follows value 50 is no well-formed block. Nothing
+// else is checked here (CheckProjectFile does that); after a refusal `contents` holds a part of the
+// file.
 std::optional<ProjectFileProblem> ParseProjectFile(std::string_view bytes,
                                                    ProjectFileContents& contents);
 

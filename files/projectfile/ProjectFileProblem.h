@@ -9,7 +9,8 @@
 namespace ferrolyt {
 
 // Why a results file is refused. Values are numbered 1..50 in the order of the file (a group such
-// as the 1536 probabilities of the input histograms counts as one value).
+// as the 1536 probabilities of the input histograms counts as one value); every block after them
+// numbers its marker, version and length 51, 52, 53 and its own values from 54 on.
 struct ProjectFileProblem {
     enum class Kind {
         Unreadable,    // the file cannot be opened or read
@@ -21,6 +22,10 @@ struct ProjectFileProblem {
         DataLeftOver,  // bytes follow the last value
         Impossible,    // a real of `valueNumber` is one the program never writes there
         RefusedEntry,  // the text or year of `valueNumber` fails the check of its field
+        // The blocks after value 50 (ProjectFileBlocks.h):
+        UnknownVersion,  // the version `found` of the block `block`, which knows `least` only
+        BlockLength,     // the length `valueNumber` of `block` does not fit its values or the file
+        BlockTwice,      // the block `block` occurs a second time
     };
     Kind kind = Kind::Unreadable;
     int valueNumber = 0;
@@ -30,11 +35,13 @@ struct ProjectFileProblem {
     // RefusedEntry: the field check's own message, in each language.
     std::string czechEntryMessage{};
     std::string englishEntryMessage{};
+    // The blocks after value 50: the name of the block concerned.
+    std::string block{};
 
     bool operator==(const ProjectFileProblem&) const = default;
 };
 
-// The field that value `valueNumber` (1..50) of a results file belongs to, as a phrase in the given
+// The field that value `valueNumber` (1..55) of a results file belongs to, as a phrase in the given
 // language ("the type of the yield-strength row"); empty for any other number.
 std::string ProjectFileFieldName(const Language& language, int valueNumber);
 

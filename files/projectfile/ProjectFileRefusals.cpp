@@ -36,6 +36,12 @@ constexpr int kFirstRowValue = 18;
 constexpr int kFirstHistogramValue = 43;
 constexpr int kLastValue = 50;
 constexpr int kRows = 5;
+// Values 51..53 of every block after value 50, and 54, 55 of the block of the spreads.
+constexpr int kFirstBlockName = 664;
+constexpr int kLastBlockValue = 55;
+constexpr int kUnknownVersion = 669;
+constexpr int kBlockLength = 670;
+constexpr int kBlockTwice = 671;
 
 }  // namespace
 
@@ -50,6 +56,9 @@ std::string ProjectFileFieldName(const Language& language, int valueNumber) {
     }
     if (valueNumber >= kFirstHistogramValue && valueNumber <= kLastValue) {
         return TextCis(language, kFirstHistogramName + valueNumber - kFirstHistogramValue);
+    }
+    if (valueNumber > kLastValue && valueNumber <= kLastBlockValue) {
+        return TextCis(language, kFirstBlockName + valueNumber - kLastValue - 1);
     }
     return {};
 }
@@ -92,6 +101,14 @@ std::string Reason(const Language& language, const ProjectFileProblem& problem) 
             return FormatMessage(
                 TextCis(language, kRefusedEntry),
                 {value, language.czech ? problem.czechEntryMessage : problem.englishEntryMessage});
+        case Kind::UnknownVersion:
+            return FormatMessage(
+                TextCis(language, kUnknownVersion),
+                {value, std::to_string(problem.found), std::to_string(problem.least)});
+        case Kind::BlockLength:
+            return about(kBlockLength);
+        case Kind::BlockTwice:
+            return FormatMessage(TextCis(language, kBlockTwice), {problem.block});
     }
     return {};
 }

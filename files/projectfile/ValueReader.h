@@ -44,6 +44,9 @@ class ValueReader {
     // of Czech Windows, in which older files wrote them; UTF-16 is converted.
     std::string ReadString();
 
+    // Steps over `count` bytes (values read elsewhere), or records the early end.
+    void Skip(std::size_t count) { Take(count); }
+
     const std::optional<ValueReadFailure>& Failure() const { return failure_; }
     bool AtEnd() const { return position_ == bytes_.size(); }
     std::size_t Position() const { return position_; }

@@ -21,6 +21,8 @@ class ValueWriter {
     void WriteReal(double value);
     // `text` is UTF-8; a byte that starts no character is written as U+FFFD.
     void WriteString(std::string_view text);
+    // Bytes that are values already (those of a block, whose length goes before them).
+    void WriteBytes(std::string_view bytes) { bytes_ += bytes; }
 
     const std::string& Bytes() const { return bytes_; }
 

@@ -10,7 +10,7 @@ constexpr std::string_view P = kPositionSection;
 constexpr std::string_view C = kComponentSection;
 constexpr std::string_view S = kSettingSection;
 
-constexpr std::array<MainWindowKey, 50> kKeys = {{
+constexpr std::array<MainWindowKey, 52> kKeys = {{
     {{P, kMainWindowPosition.left, Integer, "0", "Left"}, 1},
     {{P, kMainWindowPosition.top, Integer, "0", "Top"}, 1},
     {{P, kMainWindowPosition.width, Integer, "800", "Width"}, 1},
@@ -21,6 +21,8 @@ constexpr std::array<MainWindowKey, 50> kKeys = {{
     {{C, "Ferrolyt-Form1EdPocetIntervalu", Text, "64", "EdPocetIntervalu"}, 2},
     {{C, "Ferrolyt-Form1EdKonstC", Text, "2.2E-13", "EdKonstC"}, 2},
     {{C, "Ferrolyt-Form1EdMocM", Text, "3", "EdMocM"}, 2},
+    {{C, "Ferrolyt-Form1EdKonstCCoV", Text, "0", "EdKonstCCoV"}, 2},
+    {{C, "Ferrolyt-Form1EdModelBCoV", Text, "0", "EdModelBCoV"}, 2},
     {{C, "Ferrolyt-Form1EdRokT", Text, "0", "EdRokT"}, 2},
     {{C, "Ferrolyt-Form1EdRokKrok", Text, "1", "EdRokKrok"}, 2},
     {{C, "Ferrolyt-Form1EdRokKon", Text, "80", "EdRokKon"}, 2},

@@ -104,6 +104,10 @@ MainWindowView ReadMainWindowSettings(const SettingsFile& settings, Project& pro
     TakeRealValue(inputs.heightText, inputs.height);
     TakeRealValue(inputs.spanText, inputs.span);
     TakeRealValue(inputs.exponentText, inputs.exponent);
+    // The spreads pass their own checks (a negative one is no spread); a refused text keeps the
+    // value it had, and the run refuses to start until the field is corrected.
+    CheckMaterialConstantCoV(project.language, inputs);
+    CheckModelFactorCoV(project.language, inputs);
     ApplyLoadLabelCaption(project);
     NotifyChangedInputs(project, before);
     return view;

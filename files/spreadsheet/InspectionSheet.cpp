@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tessalib/tessalib.hpp"
+#include "texts/MessageFormat.h"
 
 namespace ferrolyt {
 namespace {
@@ -15,6 +16,7 @@ constexpr int kDesignProbability = 276;
 constexpr int kMaterialConstantC = 277;
 constexpr int kMaterialConstantM = 278;
 constexpr int kRunTitle = 280;
+constexpr int kSpreads = 663;
 
 constexpr int kTitleRow = 7;
 constexpr int kHeadingRow = 8;
@@ -78,6 +80,13 @@ void PutHeading(SheetBuilder& sheet, const Project& project, const InspectionYea
     sheet.Put(3, 1, project.Text(kDesignProbability) + inputs.designProbabilityText);
     sheet.Put(4, 1, project.Text(kMaterialConstantC) + inputs.materialConstantText);
     sheet.Put(5, 1, project.Text(kMaterialConstantM) + inputs.exponentText);
+    // In the free row above the tables, and only with a spread: a sheet of exact C and B stays
+    // as it was.
+    if (inputs.HasSpread()) {
+        sheet.Put(6, 1,
+                  FormatMessage(project.Text(kSpreads),
+                                {inputs.materialConstantCoVText, inputs.modelFactorCoVText}));
+    }
 }
 
 void PutInspectionTable(SheetBuilder& sheet, const Project& project, const InspectionYears& years,

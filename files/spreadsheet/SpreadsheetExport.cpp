@@ -4,6 +4,7 @@
 
 #include "spreadsheet/AccuracySheet.h"
 #include "spreadsheet/InspectionSheet.h"
+#include "spreadsheet/SensitivitySheet.h"
 #include "spreadsheet/WorkbookFile.h"
 #include "texts/MessageFormat.h"
 
@@ -25,6 +26,9 @@ SpreadsheetExportEnd ExportToSpreadsheet(Project& project, const std::filesystem
     std::vector<Worksheet> sheets{ComposeInspectionSheet(project, years, loadTypeText)};
     if (project.run.accuracy) {
         sheets.push_back(ComposeAccuracySheet(*project.run.accuracy, project.language));
+    }
+    if (project.sensitivity) {
+        sheets.push_back(ComposeSensitivitySheet(*project.sensitivity, project.language));
     }
     if (!WriteWorkbook(path, sheets)) {
         project.ShowError(FormatMessage(project.Text(kWriteError), {path.filename().string()}));

@@ -44,15 +44,28 @@ void Project::SetDisplay(const RunDisplay& display) {
     NotifyDisplay();
 }
 
-void Project::InvalidateDerived(RunDisplay& display) {
-    for (CacheMark mark : kDerivedMarks) marks_.Set(mark, false);
+void Project::HideResults(RunDisplay& display) {
     display.resultsChartVisible = false;
     display.firstInspectionVisible = false;
     display.refinementVisible = false;
     display.resultsChartEnabled = false;
     display.spreadsheetEnabled = false;
-    display.projectSaveEnabled = false;
     display.yearGroupVisible = false;
+    display.projectSaveEnabled = false;
+}
+
+void Project::InvalidateDerived(RunDisplay& display) {
+    for (CacheMark mark : kDerivedMarks) marks_.Set(mark, false);
+    sensitivity.reset();
+    HideResults(display);
+}
+
+void Project::InvalidateResults() {
+    const CacheMarks before = marks_;
+    RunDisplay display = display_;
+    sensitivity.reset();
+    HideResults(display);
+    Publish(before, display, {.derivedResultsInvalidated = true});
 }
 
 void Project::Publish(const CacheMarks& marksBefore, const RunDisplay& display, Notices notices) {

@@ -27,9 +27,15 @@ void CharTableView::Open() {
     rawDataRow_ = results.table[0];
     const RawDataStatisticsTexts texts = rawData_.StatisticsTexts();
     dataStatistics_ = {texts.mean, texts.standardDeviation, texts.skewness};
-    key_ = CharTableSortKey::Tightness;
+    key_ = CriterionSortKey(fit_.Criterion());
     Sort();
     MarkImplausibleRows();
+}
+
+CharTableSortKey CriterionSortKey(FitCriterion criterion) {
+    if (criterion == FitCriterion::Tightness) return CharTableSortKey::Tightness;
+    return static_cast<CharTableSortKey>(static_cast<int>(CharTableSortKey::Kurtosis) +
+                                         static_cast<int>(criterion));
 }
 
 std::string CharTableView::Cell(int column, int row) const {
@@ -37,7 +43,15 @@ std::string CharTableView::Cell(int column, int row) const {
     const FitResults& results = fit_.Results();
     if (column == 0) return row <= results.fitCount ? RowNumberText(row) : std::string();
     const int tableRow = ShownTableRow(row);
-    if (tableRow == 0 || column > kCharTableColumnCount) return {};
+    if (tableRow == 0 || column > kCharTableColumnCount + kLikelihoodColumnCount) return {};
+    if (column > kCharTableColumnCount) {
+        // The likelihood columns after the table row's own.
+        if (IsBlankRow(results.table[static_cast<std::size_t>(tableRow)])) return {};
+        const auto type =
+            static_cast<std::size_t>(results.tableTypes[static_cast<std::size_t>(tableRow)]);
+        return LikelihoodColumnTexts(
+            results.likelihood[type])[static_cast<std::size_t>(column - kCharTableColumnCount - 1)];
+    }
     return results.table[static_cast<std::size_t>(tableRow)][static_cast<std::size_t>(column - 1)];
 }
 
@@ -61,7 +75,17 @@ void CharTableView::Sort() {
     const FitResults& results = fit_.Results();
     const int column = static_cast<int>(key_);
     std::vector<double> values;
+    const bool byLikelihood = key_ >= CharTableSortKey::Aic;
     for (int row = 1; row <= results.fitCount; ++row) {
+        if (byLikelihood) {
+            // Largest first of the negated measure: the smallest measure first, no fit last.
+            const auto type =
+                static_cast<std::size_t>(results.tableTypes[static_cast<std::size_t>(row)]);
+            const auto criterion =
+                static_cast<FitCriterion>(column - static_cast<int>(CharTableSortKey::Kurtosis));
+            values.push_back(-CriterionValue(results.likelihood[type], criterion));
+            continue;
+        }
         values.push_back(CellValue(results.table[static_cast<std::size_t>(row)], column));
     }
     std::optional<double> reference;

@@ -63,6 +63,12 @@ FitOutcome FitSession::Fit(const ProgressCallback& progress) {
         results_.order[static_cast<std::size_t>(type)] = type;
     }
     results_.table[0] = RawDataRow();
+    {
+        // The likelihood fits meet logarithms of zero and overflowing exponentials in the tails
+        // of families that do not suit the data; those end in an undefined fit, not in a fault.
+        FloatingPointFlagScope likelihoodFlags;
+        results_.likelihood = FitEveryTypeByLikelihood(ValuesInBounds());
+    }
     const int n = rawData_.IntervalCount();
     tightnessReference_ = DataTightnessReference(rawData_.DataHist().first(n), n);
 
@@ -131,6 +137,8 @@ FitOutcome FitSession::Fit(const ProgressCallback& progress) {
         return FitOutcome::NoTypeSuits;
     }
     RankAndShowBest();
+    tightnessResults_ = results_;
+    if (criterion_ != FitCriterion::Tightness) SetCriterion(criterion_);
     return FitOutcome::Ranked;
 }
 

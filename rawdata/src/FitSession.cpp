@@ -42,6 +42,7 @@ void FitSession::TakeOverEpsilonText(std::string_view text) {
 
 void FitSession::ClearResults() {
     results_ = FitResults{};
+    tightnessResults_ = FitResults{};
     ownRangeHistograms_.fill(std::nullopt);
     hasResults_ = false;
     chosenPosition_ = -1;
@@ -169,9 +170,51 @@ bool FitSession::ChooseType(int position) {
                       results_.descriptors[static_cast<std::size_t>(position)]);
 }
 
+std::vector<double> FitSession::ValuesInBounds() const {
+    std::vector<double> values;
+    if (!rawData_.HasData()) return values;
+    const double low = ValueOfShownText(rawData_.MinText());
+    const double high = ValueOfShownText(rawData_.MaxText());
+    for (double value : rawData_.Data().values) {
+        if (value >= low && value <= high) values.push_back(value);
+    }
+    return values;
+}
+
+int FitSession::SuggestedClassCount() const {
+    if (!rawData_.HasData()) return 0;
+    return ferrolyt::SuggestedClassCount(rawData_.Data().values);
+}
+
+const LikelihoodFit& FitSession::LikelihoodAt(int position) const {
+    static const LikelihoodFit kNone;
+    if (!hasResults_ || position < 0 || position >= results_.keptCount) return kNone;
+    return results_
+        .likelihood[static_cast<std::size_t>(results_.order[static_cast<std::size_t>(position)])];
+}
+
+void FitSession::SetCriterion(FitCriterion criterion) {
+    criterion_ = criterion;
+    if (!hasResults_) return;
+    results_ = tightnessResults_;
+    RankByCriterion(results_, criterion);
+    if (results_.keptCount > 0) {
+        ChooseType(0);
+        return;
+    }
+    // No offered type has a likelihood fit: nothing is chosen and the data's histogram is back.
+    chosenPosition_ = -1;
+    fittedShown_ = false;
+    tightnessText_.clear();
+    chartCaption_.clear();
+    rawData_.Build();
+}
+
 void FitSession::RemoveTypes(std::span<const int> types) {
     if (!hasResults_) return;
     const int chosenType = ChosenType();
+    // The removal works on the ranking by tightness; the chosen criterion ranks what remains.
+    results_ = tightnessResults_;
     bool chosenRemoved = false;
     for (int type : types) {
         for (int i = 0; i < kFitTypeCount; ++i) {
@@ -195,10 +238,13 @@ void FitSession::RemoveTypes(std::span<const int> types) {
         rawData_.Build();
         return;
     }
-    if (chosenRemoved || chosenType < 0) {
+    tightnessResults_ = results_;
+    RankByCriterion(results_, criterion_);
+    const int keptPosition = KeptPositionOfType(results_, chosenType);
+    if (chosenRemoved || chosenType < 0 || keptPosition < 0) {
         ChooseType(0);
     } else {
-        chosenPosition_ = KeptPositionOfType(results_, chosenType);
+        chosenPosition_ = keptPosition;
     }
 }
 

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/run/CalculationRun.h"
 #include "engine/inputs/InputEdits.h"
+#include "engine/run/CalculationRun.h"
 #include "testing/Histograms.h"
 #include "testing/NoticeRecorder.h"
 #include "testing/ScriptedUserPort.h"
@@ -198,12 +198,17 @@ TEST_F(CalculationRunTest, ValuesNoFieldCheckHasSeenAreRefusedBeforeAnyYear) {
         const char* end;
         const char* epsilon;
         std::string message;
+        const char* spreadOfC = "0";
     };
     const Case cases[] = {
         {"90", "1", "80", "1E-7", "end < start ! ! !   (start=90,end=80)"},
         {"0", "2147483647", "80", "1E-7", "Number entry is not correct (Step=2147483647)"},
         {"-1", "1", "80", "1E-7", "Number entry is not correct (Year<1 or Year>300"},
         {"0", "1", "80", "0", "Number entry is not correct (Eps=0)"},
+        {"0", "1", "80", "1E-7",
+         "The coefficient of variation of the material constant C must be a number from 0 to "
+         "less than 2 (CoV C=-1)",
+         "-1"},
     };
     for (const Case& c : cases) {
         ScriptedUserPort casePort;
@@ -214,6 +219,7 @@ TEST_F(CalculationRunTest, ValuesNoFieldCheckHasSeenAreRefusedBeforeAnyYear) {
         inputs.acceptedYearStepText = c.step;
         inputs.acceptedEndYearText = c.end;
         inputs.epsilonText = c.epsilon;
+        inputs.materialConstantCoVText = c.spreadOfC;
         EXPECT_EQ(RunCalculation(caseProject, environment), RunEnd::Refused) << c.message;
         ASSERT_FALSE(casePort.Messages().empty()) << c.message;
         EXPECT_EQ(casePort.Messages().back().text, c.message);
@@ -270,6 +276,28 @@ TEST_F(CalculationRunTest, StepOfTwoFindsOnlyTheFirstInspectionAndTheRefinementN
     EXPECT_EQ(project.inputs.acceptedYearStepText, "2");
     EXPECT_EQ(project.inputs.acceptedEndYearText, "40");
     EXPECT_FALSE(project.Display().refinementVisible);
+}
+
+TEST_F(CalculationRunTest, AClassicRunSaysOnceThatItLeavesTheSpreadsOfCAndBOut) {
+    Years("0", "2", "40");
+    ASSERT_EQ(SetInputByKey(project, "EdKonstCCoV", "0.35").status,
+              KeyedInputResult::Status::Applied);
+    ASSERT_EQ(SetInputByKey(project, "EdModelBCoV", "0").status, KeyedInputResult::Status::Applied);
+    port.Answer(ModalResult::Yes);
+    EXPECT_EQ(RunCalculation(project, environment), RunEnd::Finished);
+    const std::string notice =
+        "The classic computation takes the material constant C at its mean and the model factor "
+        "B = 1: it ignores the spread of C (coefficient of variation 0.35) and of B (coefficient "
+        "of variation 0). The refined computation takes it into account (selection of "
+        "integration methods).";
+    EXPECT_EQ(Texts(), (std::vector<std::string>{kStepWarning,
+                                                 RangeQuestion("0 to 40 using step 2"), notice}));
+    EXPECT_EQ(port.Messages()[2].type, DialogType::Warning);
+    // The numbers are those of exact C and B.
+    EXPECT_EQ(project.inspections.firstInspectionText, "between years : 2 - 4");
+    // The refinement of the same study does not say it again.
+    EXPECT_EQ(RunRefinement(project, environment), RunEnd::Finished);
+    EXPECT_EQ(port.Messages().size(), 3u);
 }
 
 TEST_F(CalculationRunTest, YearAbove300EndsTheRunWithTheYearsDone) {

@@ -29,6 +29,8 @@ struct CheckCase {
 std::string& TextOf(Inputs& inputs, std::string_view control) {
     if (control == "EdKonstC") return inputs.materialConstantText;
     if (control == "EdMocM") return inputs.exponentText;
+    if (control == "EdKonstCCoV") return inputs.materialConstantCoVText;
+    if (control == "EdModelBCoV") return inputs.modelFactorCoVText;
     if (control == "EdRozpetiS") return inputs.spanText;
     if (control == "EdVyskaH") return inputs.heightText;
     if (control == "EdSirkaB") return inputs.widthText;
@@ -59,6 +61,33 @@ TEST(InputFieldCheckTest, MessagesOfEveryFieldInBothLanguages) {
         {"EdMocM", "-2", "Mocnitel m (-2) < 0", "Exponent m (-2) < 0"},
         {"EdMocM", "", "Mocnitel m () < 0", "Exponent m () < 0"},
         {"EdMocM", "3,5", "Chybný zápis čísla (m=3,5)", "Number entry is not correct (m=3,5)"},
+        // A coefficient of variation from 0 (exact) to below 2; NaN and infinity are no numbers.
+        {"EdKonstCCoV", "0", "", ""},
+        {"EdKonstCCoV", "1.999", "", ""},
+        {"EdKonstCCoV", "2",
+         "Variační koeficient materiálové konstanty C musí být číslo od 0 do 2, bez 2 (CoV C=2)",
+         "The coefficient of variation of the material constant C must be a number from 0 to "
+         "less than 2 (CoV C=2)"},
+        {"EdKonstCCoV", "-1E-9",
+         "Variační koeficient materiálové konstanty C musí být číslo od 0 do 2, bez 2 (CoV "
+         "C=-1E-9)",
+         "The coefficient of variation of the material constant C must be a number from 0 to "
+         "less than 2 (CoV C=-1E-9)"},
+        {"EdModelBCoV", "0.1", "", ""},
+        {"EdModelBCoV", "",
+         "Variační koeficient modelového součinitele B musí být číslo od 0 do 2, bez 2 (CoV B=)",
+         "The coefficient of variation of the model factor B must be a number from 0 to less "
+         "than 2 (CoV B=)"},
+        {"EdModelBCoV", "1E999",
+         "Variační koeficient modelového součinitele B musí být číslo od 0 do 2, bez 2 (CoV "
+         "B=1E999)",
+         "The coefficient of variation of the model factor B must be a number from 0 to less "
+         "than 2 (CoV B=1E999)"},
+        {"EdModelBCoV", "NaN",
+         "Variační koeficient modelového součinitele B musí být číslo od 0 do 2, bez 2 (CoV "
+         "B=NaN)",
+         "The coefficient of variation of the model factor B must be a number from 0 to less "
+         "than 2 (CoV B=NaN)"},
         {"EdRozpetiS", "0", "", ""},
         {"EdRozpetiS", "-1", "Chybný zápis čísla (l=-1)", "Number entry is not correct (s=-1)"},
         {"EdVyskaH", "abc", "Chybný zápis čísla (h=abc)", "Number entry is not correct (h=abc)"},
@@ -159,12 +188,16 @@ TEST(InputFieldCheckTest, PassedChecksStoreTheirValues) {
     inputs.yearStepText = "2";
     inputs.endYearText = "45";
     inputs.intervalCountText = "48";
+    inputs.materialConstantCoVText = "0.35";
+    inputs.modelFactorCoVText = "1E-1";
     for (const char* control :
-         {"EdKonstC", "EdMocM", "EdRozpetiS", "EdVyskaH", "EdSirkaB", "EdNavPravd", "EdRokT",
-          "EdRokKrok", "EdRokKon", "EdPocetIntervalu"}) {
+         {"EdKonstC", "EdKonstCCoV", "EdModelBCoV", "EdMocM", "EdRozpetiS", "EdVyskaH", "EdSirkaB",
+          "EdNavPravd", "EdRokT", "EdRokKrok", "EdRokKon", "EdPocetIntervalu"}) {
         EXPECT_TRUE(CheckControl(control, Czech(), inputs)->passed) << control;
     }
     EXPECT_EQ(inputs.materialConstant, 3.5e-12);
+    EXPECT_EQ(inputs.materialConstantCoV, 0.35);
+    EXPECT_EQ(inputs.modelFactorCoV, 0.1);
     EXPECT_EQ(inputs.exponent, 2.5);
     EXPECT_EQ(inputs.span, 500.5);
     EXPECT_EQ(inputs.height, 120.0);
@@ -188,6 +221,9 @@ TEST(InputFieldCheckTest, FailedChecksKeepTheLastAcceptedValues) {
     inputs.materialConstantText = "0";  // refused, although the focus moves on
     inputs.startYearText = "301";
     inputs.designProbabilityText = "2";
+    inputs.materialConstantCoV = 0.3;
+    inputs.materialConstantCoVText = "-0.3";
+    CheckMaterialConstantCoV(Czech(), inputs);
     CheckMaterialConstant(Czech(), inputs);
     CheckStartYear(Czech(), inputs);
     CheckDesignProbability(Czech(), inputs);
@@ -196,6 +232,7 @@ TEST(InputFieldCheckTest, FailedChecksKeepTheLastAcceptedValues) {
     EXPECT_EQ(inputs.acceptedStartYearText, "0");
     EXPECT_EQ(inputs.yearSelectorText, "0");
     EXPECT_EQ(inputs.designProbability, 0.02277);
+    EXPECT_EQ(inputs.materialConstantCoV, 0.3);
 }
 
 TEST(InputFieldCheckTest, QuantityFieldsAskForTheirRowToBeBoundAgain) {

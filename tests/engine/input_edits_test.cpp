@@ -309,6 +309,23 @@ TEST_F(FinishedRunTest, SetByKeyAppliesCheckedValues) {
     EXPECT_EQ(project.inputs.designProbability, 0.5);
 }
 
+TEST_F(FinishedRunTest, ASpreadOfCOrBTakesTheResultsAwayButNoHistogram) {
+    // The classic computation takes C at its mean and B = 1: no histogram holds the spreads.
+    project.loadEffects = {true, true, true};
+    EXPECT_EQ(SetInputByKey(project, "EdKonstCCoV", "0.35", &project.loadEffects).status,
+              Status::Applied);
+    EXPECT_EQ(project.inputs.materialConstantCoV, 0.35);
+    EXPECT_TRUE(ResultsHidden());
+    EXPECT_TRUE(AllValid(kInputMarks));
+    EXPECT_TRUE(AllValid(kYearIndependentMarks));
+    EXPECT_TRUE(AllValid(kYearMarks));
+    EXPECT_EQ(project.loadEffects, (LoadEffectMarkers{true, true, true}));
+    EXPECT_EQ(SetInputByKey(project, "edmodelbcov", "0.1").status, Status::Applied);
+    EXPECT_EQ(project.inputs.modelFactorCoVText, "0.1");
+    EXPECT_EQ(project.inputs.modelFactorCoV, 0.1);
+    EXPECT_TRUE(AllValid(kYearMarks));
+}
+
 TEST_F(FinishedRunTest, SetByKeyRefusesWhatTheFieldRefusesAndChangesNothing) {
     project.language.czech = false;
     const Inputs before = project.inputs;
@@ -321,6 +338,12 @@ TEST_F(FinishedRunTest, SetByKeyRefusesWhatTheFieldRefusesAndChangesNothing) {
         {"EdRokKon", "301", "Number entry is not correct (Year<1 or Year>300"},
         {"EdRokKon", "", "Number entry is not correct (Year<1 or Year>300"},
         {"EdKonstC", "0", "Constant of material  C  was not specified! (C="},
+        {"EdKonstCCoV", "2",
+         "The coefficient of variation of the material constant C must be a number from 0 to "
+         "less than 2 (CoV C=2)"},
+        {"EdModelBCoV", "-0.1",
+         "The coefficient of variation of the model factor B must be a number from 0 to less "
+         "than 2 (CoV B=-0.1)"},
         {"EdPocetIntervalu", "1E2", "'1E2' is not a valid integer value"},
         {"EdZatSigma", "0,6", "Number entry is not correct (Sigma=0,6)"},
         {"CBTypNamahani", "4", "'4' is not a valid item index of CBTypNamahani (0 .. 3)"},

@@ -21,6 +21,7 @@
 #include "engine/inputs/InputEdits.h"
 #include "engine/refined/RefinedProjectInputs.h"
 #include "engine/run/CalculationRun.h"
+#include "engine/run/Sensitivity.h"
 #include "testing/ScriptedUserPort.h"
 
 namespace ferrolyt {
@@ -111,8 +112,12 @@ class SpreadStudy {
             EXPECT_EQ(SetInputByKey(project_, key, value).status, KeyedInputResult::Status::Applied)
                 << key;
         }
-        project_.inputs.materialConstantCoV = constantCoV;
-        project_.inputs.modelFactorCoV = modelFactorCoV;
+        for (const auto& [key, value] :
+             {std::pair{"EdKonstCCoV", constantCoV}, std::pair{"EdModelBCoV", modelFactorCoV}}) {
+            EXPECT_EQ(SetInputByKey(project_, key, std::to_string(value)).status,
+                      KeyedInputResult::Status::Applied)
+                << key;
+        }
         project_.integration.refined = refined;
         environment_.captions = DesignedRunCaptions(project_);
         for (int answer = 0; answer < 4; ++answer) port_.Answer(ModalResult::Yes);
@@ -233,6 +238,30 @@ TEST(RefinedMaterialSpread, IsWhatTheAccuracyCheckComparesWith) {
     EXPECT_EQ(own.comparison, AccuracyCheck::Comparison::RefinedAgainstHalfIntervals);
     EXPECT_EQ(own.FirstInspectionShift(), 0);
     EXPECT_NEAR(own.comparisonFailure, own.failure, 0.01 * own.failure);
+}
+
+// With a spread on, the sensitivity table moves it by half and by half as much again: the more
+// spread, the earlier the first inspection.
+TEST(RefinedMaterialSpread, IsMovedByTheSensitivityTableWhenOn) {
+    ScriptedUserPort port;
+    Project project{port};
+    project.language.czech = false;
+    ASSERT_EQ(SetInputByKey(project, "EdKonstCCoV", "0.35").status,
+              KeyedInputResult::Status::Applied);
+    RunEnvironment environment;
+    environment.captions = DesignedRunCaptions(project);
+    ASSERT_EQ(ComputeSensitivity(project, environment), SensitivityEnd::Computed);
+    const SensitivityTable& table = *project.sensitivity;
+    const auto row =
+        std::find_if(table.rows.begin(), table.rows.end(),
+                     [](const SensitivityRow& each) { return each.input == "EdKonstCCoV"; });
+    ASSERT_NE(row, table.rows.end());
+    EXPECT_EQ(row->low.text, "0.175");
+    EXPECT_EQ(row->high.text, "0.525");
+    ASSERT_TRUE(row->low.firstYear && row->high.firstYear);
+    EXPECT_GT(*row->low.firstYear, *row->high.firstYear);
+    EXPECT_NE(SensitivitySkippedText(table).find("EdModelBCoV: the input is 0 (switched off)"),
+              std::string::npos);
 }
 
 }  // namespace

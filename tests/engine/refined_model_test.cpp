@@ -15,9 +15,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/run/CalculationRun.h"
 #include "engine/inputs/InputEdits.h"
 #include "engine/refined/RefinedProjectInputs.h"
+#include "engine/run/CalculationRun.h"
 #include "testing/ScriptedUserPort.h"
 
 namespace ferrolyt {

@@ -145,6 +145,31 @@ TEST_F(UdfReportTest, HeadingFollowsTheLanguage) {
     EXPECT_EQ(file.substr(0, expected.size()), expected);
 }
 
+// With a spread of C or B the heading names both coefficients of variation, as typed, after m;
+// the groups follow as before. Without one the heading is the one above.
+TEST_F(UdfReportTest, HeadingNamesTheSpreadsOfCAndBWhenThereAreAny) {
+    const std::string exact = ComposeUdfReport(project, plan, years, "Tah");
+    project.inputs.materialConstantCoVText = "0.0";
+    EXPECT_EQ(ComposeUdfReport(project, plan, years, "Tah"), exact);
+    project.inputs.materialConstantCoVText = "0.35";
+    const std::string czechLine =
+        "Materiálová konstanta    m  = 3\r\n"
+        "Variační koeficient  C  = 0.35,  modelového součinitele B  = 0\r\n \r\n";
+    const std::string czech = ComposeUdfReport(project, plan, years, "Tah");
+    EXPECT_NE(czech.find(czechLine), std::string::npos) << czech;
+    // Only the line is new.
+    const std::string line = "Variační koeficient  C  = 0.35,  modelového součinitele B  = 0\r\n";
+    EXPECT_EQ(czech.substr(0, czech.find(line)) + czech.substr(czech.find(line) + line.size()),
+              exact);
+    project.language.czech = false;
+    project.inputs.modelFactorCoVText = "1E-1";
+    EXPECT_NE(ComposeUdfReport(project, plan, years, "Tah")
+                  .find("Constant of material m  = 3\r\n"
+                        "Coefficient of variation of C  = 0.35,  of the model factor B  = 1E-1\r\n"
+                        " \r\n"),
+              std::string::npos);
+}
+
 // The number lines of a report: 23 characters with the decimal point in the third place.
 // Every line must end in CR LF.
 int CountNumberLines(const std::string& file) {

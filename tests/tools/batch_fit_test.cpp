@@ -70,7 +70,7 @@ TEST(BatchFit, PrintsTheStatisticsTheHistogramAndTheRankingBestFirst) {
     const std::vector<std::string> ranking = Section(lines, "Ranking");
     ASSERT_GE(ranking.size(), 3u);
     EXPECT_EQ(Fields(ranking[0]).front(), "Type");
-    EXPECT_EQ(Fields(ranking[0]).back(), "Parameters");
+    EXPECT_EQ(Fields(ranking[0])[10], "Parameters");
     EXPECT_EQ(Fields(ranking[1])[1], " 1.00000E+00");
     double previous = 2.0;
     bool normal = false;

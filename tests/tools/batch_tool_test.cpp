@@ -77,6 +77,12 @@ TEST(BatchRun, RefusesAValueTheFieldCheckRefusesWithItsMessage) {
         {"ednintegrace=5", "E r r o r: N-Integrace < 10 (n=5)\n"},
         {"EdRokKrok=2147483647", "E r r o r: Number entry is not correct (Step=2147483647)\n"},
         {"EdEps=0", "E r r o r: Number entry is not correct (Eps=0)\n"},
+        {"EdKonstCCoV=2",
+         "E r r o r: The coefficient of variation of the material constant C must be a number "
+         "from 0 to less than 2 (CoV C=2)\n"},
+        {"edmodelbcov=-0.1",
+         "E r r o r: The coefficient of variation of the model factor B must be a number from 0 "
+         "to less than 2 (CoV B=-0.1)\n"},
     };
     for (const Case& c : cases) {
         const Outcome run = RunBatch({"run", "--set", "EdRokKon=5", "--set", c.setting});
@@ -124,6 +130,30 @@ TEST(BatchRun, WritesOneCsvLinePerYearAndTheInspectionResult) {
         ASSERT_EQ(fields.size(), 34u);
         EXPECT_EQ(fields[0], std::to_string(year));
     }
+}
+
+TEST(BatchRun, AClassicRunWithSpreadsOfCAndBSaysOnceThatItLeavesThemOut) {
+    const std::vector<std::string> study = {"run", "--set", "EdRokKon=5", "--set",
+                                            "EdPocetIntervalu=8"};
+    const Outcome exact = RunBatch(study);
+    const Outcome spread =
+        RunBatch(Join(study, {"--set", "EdKonstCCoV=0.35", "--set", "EdModelBCoV=0.1"}));
+    ASSERT_EQ(spread.status, 0) << spread.err;
+    const std::string notice =
+        "W a r n i n g: The classic computation takes the material constant C at its mean and "
+        "the model factor B = 1: it ignores the spread of C (coefficient of variation 0.35) and "
+        "of B (coefficient of variation 0.1). The refined computation takes it into account "
+        "(selection of integration methods).\n";
+    const std::size_t at = spread.err.find(notice);
+    ASSERT_NE(at, std::string::npos) << spread.err;
+    EXPECT_EQ(spread.err.find(notice, at + 1), std::string::npos) << "said twice";
+    EXPECT_FALSE(Contains(exact.err, "W a r n i n g")) << exact.err;
+    // The classic answer is that of exact C and B.
+    EXPECT_EQ(spread.out, exact.out);
+    // A refined run takes the spreads and has nothing to say about them.
+    const Outcome refined = RunBatch(
+        Join(study, {"--refined", "--set", "EdKonstCCoV=0.35", "--set", "EdModelBCoV=0.1"}));
+    EXPECT_FALSE(Contains(refined.err, "W a r n i n g")) << refined.err;
 }
 
 TEST(BatchRun, StartYearAfterTheEndYearIsRefusedBeforeAnyYear) {
@@ -202,6 +232,9 @@ TEST(BatchTool, HelpDocumentsEveryCommandAndOption) {
     for (const char* option : {"--settings", "--project", "--set", "--report", "--save-project",
                                "--xlsx", "--dis", "--csv", "--no", "--threads"}) {
         EXPECT_TRUE(Contains(run.out, std::string("\n  ") + option + " ")) << option;
+    }
+    for (const char* key : {"EdKonstCCoV", "EdModelBCoV"}) {
+        EXPECT_TRUE(Contains(run.out, key)) << key;
     }
 }
 

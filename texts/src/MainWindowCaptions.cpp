@@ -70,6 +70,8 @@ constexpr CaptionEntry kMainWindow[] = {
      "Height of the rectangular cross-section h [ mm ]"},
     {"Label40", Text, 0, 0, "Ropzpětí prvku s [ mm ]", "Span of the element s [ mm ]"},
     {"Label2", Text, 0, 0, "Materiálová konstanta C [ - ]", "Constant of material  C [ - ]"},
+    {"LabelSpreads", Text, 0, 0, "Variační koeficienty C / modelového součinitele B [ - ]",
+     "Coefficients of variation of C / of the model factor B [ - ]"},
     {"Label1", Text, 0, 0, "Materiálová konstanta m [ - ]", "Constant of material  m [ - ]"},
     {"Label5", Text, 0, 0, "Celkový počet rozkmitů za 1 rok [ - ]",
      "Total number of oscillation of stress peaks per year [ - ]"},
@@ -196,6 +198,16 @@ constexpr CaptionEntry kMainWindow[] = {
      "Graph|Histogram of the initial size of the crack"},
     {"BitBtn6", Hint, 0, 0, "Graf|Histogram nejmenšího měřitelného rozměru trhliny",
      "Graph|Histogram of the detectable size of the crack"},
+    {"EdKonstCCoV", Hint, 0, 0,
+     "Variační koeficient C|Rozptyl materiálové konstanty C, lognormální se střední hodnotou C; "
+     "0 je přesná hodnota. Bere ho jen zpřesněný výpočet.",
+     "Coefficient of variation of C|Spread of the material constant C, lognormal with the mean "
+     "C; 0 is exact. Only the refined computation takes it."},
+    {"EdModelBCoV", Hint, 0, 0,
+     "Variační koeficient B|Rozptyl modelového součinitele B rozkmitu napětí, lognormální se "
+     "střední hodnotou 1; 0 je přesně 1. Bere ho jen zpřesněný výpočet.",
+     "Coefficient of variation of B|Spread of the stress-range model factor B, lognormal with "
+     "mean 1; 0 is exactly 1. Only the refined computation takes it."},
     {"CBVyber", Hint, 0, 0, "Rok|Volba roku, jehož pravděpodobnosti se zobrazí",
      "Year|Choose the year whose probabilities are shown"},
 
@@ -211,6 +223,15 @@ constexpr CaptionEntry kMainWindow[] = {
      "Workbook (*.xlsx)|*.xlsx|All files (*.*)|*.*"},
     {"ReportDialog", Message, 0, 0, "Uložit kontrolní tisk U, D, F",
      "Save the check print of U, D, F"},
+
+    // ---- which input decides the inspection year ----
+    {"Citlivost1", Text, 0, 0, "&Citlivost vstupů", "Input sensiti&vity"},
+    {"BCitlivost", Text, 0, 0, "Citlivost vstupů", "Input sensitivity"},
+    {"BCitlivost", Hint, 0, 0,
+     "Citlivost vstupů|Posune každý vstup dolů a nahoru, spočítá pro každý posun zpřesněný výpočet "
+     "a ukáže, který vstup nejvíce hýbe rokem první prohlídky",
+     "Input sensitivity|Moves each input down and up, runs the refined computation for each move "
+     "and shows which input moves the year of the first inspection most"},
 
     // ---- the refined computation offered beside a classic answer that it moves ----
     {"BRefinedPlan", Text, 0, 0, "Naplánovat zpřesněným výpočtem",
@@ -256,6 +277,10 @@ constexpr CaptionEntry kMainWindow[] = {
     {"YearStartName", Message, 0, 0, "Počet roků: začátek", "Number of years: start"},
     {"YearStepName", Message, 0, 0, "Počet roků: krok", "Number of years: step"},
     {"YearEndName", Message, 0, 0, "Počet roků: konec", "Number of years: end"},
+    {"ConstantCCoVName", Message, 0, 0, "Variační koeficient materiálové konstanty C",
+     "Coefficient of variation of the material constant C"},
+    {"ModelFactorCoVName", Message, 0, 0, "Variační koeficient modelového součinitele B",
+     "Coefficient of variation of the model factor B"},
     // The buttons the window shows when it is too narrow for its tool buttons or its tabs.
     {"MoreToolsName", Message, 0, 0, "Další nástroje", "More tools"},
     {"TabsLeftName", Message, 0, 0, "Posunout karty vlevo", "Scroll the tabs left"},

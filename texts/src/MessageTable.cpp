@@ -222,6 +222,52 @@ constexpr MessageEntry kEntries[] = {
     {654, "četnosti dávají součet %s", "the frequencies add up to %s"},
     {655, "soubor končí před tímto řádkem", "the file ends before this line"},
     {656, "za posledním intervalem následují další data", "more data follow the last interval"},
+    // The coefficients of variation of C and of the model factor B: a refused field (the text and
+    // ")" follow), the classic run that leaves them out, and the line of the reports that names
+    // them.
+    {660, "Variační koeficient materiálové konstanty C musí být číslo od 0 do 2, bez 2 (CoV C=", "The coefficient of variation of the material constant C must be a number from 0 to less than 2 (CoV C="},
+    {661, "Variační koeficient modelového součinitele B musí být číslo od 0 do 2, bez 2 (CoV B=", "The coefficient of variation of the model factor B must be a number from 0 to less than 2 (CoV B="},
+    {662, "Klasický výpočet bere materiálovou konstantu C v její střední hodnotě a modelový součinitel B = 1: rozptyl C (variační koeficient %s) a B (variační koeficient %s) nezohledňuje. Zohledňuje ho zpřesněný výpočet (volba integrační metody).", "The classic computation takes the material constant C at its mean and the model factor B = 1: it ignores the spread of C (coefficient of variation %s) and of B (coefficient of variation %s). The refined computation takes it into account (selection of integration methods)."},
+    {663, "Variační koeficient  C  = %s,  modelového součinitele B  = %s", "Coefficient of variation of C  = %s,  of the model factor B  = %s"},
+    // The results file's block after its last value: the names of its values and what can be
+    // wrong with it.
+    {664, "značka bloku za poslední hodnotou", "the marker of a block after the last value"},
+    {665, "verze bloku", "the version of the block"},
+    {666, "délka bloku", "the length of the block"},
+    {667, "variační koeficient materiálové konstanty C", "the coefficient of variation of the material constant C"},
+    {668, "variační koeficient modelového součinitele B", "the coefficient of variation of the model factor B"},
+    {669, "%s je %s: tento program zná jen verzi %s.", "%s is %s: this program knows version %s only."},
+    {670, "%s neodpovídá hodnotám bloku.", "%s does not match the values of the block."},
+    {671, "Blok %s je v souboru dvakrát.", "The block %s occurs twice in the file."},
+    // The sensitivity table.
+    {700, "Citlivost", "Sensitivity"},
+    {701, "řádek je zadán naměřenými daty", "the row is given by measured data"},
+    {702, "vstup je 0 (vypnutý)", "the input is 0 (switched off)"},
+    {703, "výpočet nedoběhl: ", "the run did not finish: "},
+    {704, "Výchozí hodnota není číslo (", "The base value is no number ("},
+    {705, "Vstup", "Input"},
+    {706, "Parametr", "Parameter"},
+    {707, "Výchozí", "Base"},
+    {708, "Dolů", "Down"},
+    {709, "Nahoru", "Up"},
+    {710, "První rok (dolů)", "First year (down)"},
+    {711, "První rok (nahoru)", "First year (up)"},
+    {712, "p(F) (dolů)", "p(F) (down)"},
+    {713, "p(F) (nahoru)", "p(F) (up)"},
+    {714, "Elasticita", "Elasticity"},
+    {715, "Poznámka", "Note"},
+    {716, "Zpřesněný výpočet, výchozí vstupy: první rok s p(F) >= Pd %s, p(F) v roce %s =%s", "Refined computation, base inputs: first year with p(F) >= Pd %s, p(F) in year %s =%s"},
+    {717, "nedosažen", "not reached"},
+    {718, "První rok s p(F) >= Pd při posunu každého vstupu dolů a nahoru", "First year with p(F) >= Pd with each input moved down and up"},
+    {719, "Rok", "Year"},
+    {720, "Posun dolů", "Moved down"},
+    {721, "Posun nahoru", "Moved up"},
+    {722, "stř. hodnota", "mean"},
+    {723, "směr. odchylka", "sigma"},
+    {724, "hodnota", "value"},
+    // The class count the values suggest, on its button, and what the button is.
+    {740, "Návrh %s", "Suggested %s"},
+    {741, "Navržený počet intervalů (Freedman–Diaconis)", "Suggested number of classes (Freedman–Diaconis)"},
     // Planning from an inspection history (the refined computation).
     {820, "Pravděpodobnost poruchy dosahuje pd již v roce posledního záznamu historie (%s): konstrukci opravte nebo ji prohlédněte nyní.", "The probability of failure reaches pd already in the year of the history's last record (%s): repair or inspect the structure now."},
     {821, "po historii prohlídek mezi roky : ", "after the inspection history between years : "},
@@ -250,7 +296,7 @@ constexpr bool IsOrderedWithinRange() {
     }
     return true;
 }
-static_assert(IsOrderedWithinRange(), "message numbers must ascend within 0..834");
+static_assert(IsOrderedWithinRange(), "message numbers must ascend within the served range");
 
 }  // namespace
 

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <map>
 
+#include "rawdata/FitCriteria.h"
+
 namespace ferrolyt::batch {
 namespace {
 
@@ -33,7 +35,8 @@ Parsed<RunOptions> ParseRunOptions(std::span<const std::string> arguments) {
         {"--xlsx", &RunOptions::spreadsheetFile},
         {"--dis", &RunOptions::histogramFolder},
         {"--accuracy", &RunOptions::accuracyFile},
-        {"--history", &RunOptions::historyFile}};
+        {"--history", &RunOptions::historyFile},
+        {"--sensitivity", &RunOptions::sensitivityFile}};
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (argument == "--no") {
@@ -46,7 +49,8 @@ Parsed<RunOptions> ParseRunOptions(std::span<const std::string> arguments) {
         }
         const std::string name = argument.substr(0, argument.find('='));
         const auto file = files.find(name);
-        if (file == files.end() && name != "--set" && name != "--threads") {
+        const bool dataOption = name == "--data" || name == "--fit" || name == "--criterion";
+        if (file == files.end() && name != "--set" && name != "--threads" && !dataOption) {
             return {std::nullopt, "unknown option of run: '" + argument + "'"};
         }
         const std::optional<std::string> value = ValueOf(arguments, i, name);
@@ -56,6 +60,21 @@ Parsed<RunOptions> ParseRunOptions(std::span<const std::string> arguments) {
             if (field) return {std::nullopt, name + " is given twice"};
             if (value->empty()) return {std::nullopt, name + " needs a value"};
             field = *value;
+        } else if (name == "--data") {
+            const std::string::size_type equals = value->find('=');
+            if (equals == std::string::npos || equals == 0 || equals + 1 == value->size()) {
+                return {std::nullopt, "--data needs STEM=FILE, not '" + *value + "'"};
+            }
+            options.data.push_back({value->substr(0, equals), value->substr(equals + 1)});
+        } else if (name == "--fit") {
+            if (value->empty()) return {std::nullopt, "--fit needs a value"};
+            options.fit = *value;
+        } else if (name == "--criterion") {
+            if (!FitCriterionFromName(*value)) {
+                return {std::nullopt,
+                        "unknown criterion '" + *value + "': tightness, aic, bic, ks or ad"};
+            }
+            options.criterion = *value;
         } else if (name == "--set") {
             const std::string::size_type equals = value->find('=');
             if (equals == std::string::npos || equals == 0) {

@@ -14,22 +14,33 @@ inline constexpr int kExitFailed = 1;         // a failed run or generation, an 
 inline constexpr int kExitUsage = 2;          // a wrong command line, a refused input file or value
 inline constexpr int kExitInterrupted = 130;  // Ctrl-C, as a shell reports it
 
-// `run [--settings FILE] [--project FILE] [--set KEY=VALUE]... [--csv FILE] [--report FILE]
-// [--save-project FILE] [--xlsx FILE] [--dis DIR] [--accuracy FILE] [--refined]
-// [--history FILE] [--no] [--threads N]`
+// A row's histogram from measured data: `--data STEM=FILE`.
+struct DataInput {
+    std::string stem;  // PocKmit, MezKlu, Zat, PoNaTr or NejRoz
+    std::string file;
+};
+
+// `run [--settings FILE] [--project FILE] [--set KEY=VALUE]... [--data STEM=FILE]...
+// [--fit TYPE|best|histogram] [--criterion C] [--csv FILE] [--report FILE]
+// [--save-project FILE] [--xlsx FILE] [--dis DIR] [--accuracy FILE] [--sensitivity FILE]
+// [--refined] [--history FILE] [--no] [--threads N]`
 struct RunOptions {
     // Input sources, applied in this order over the inputs of a first start.
     std::optional<std::string> settingsFile;
     std::optional<std::string> projectFile;
     std::vector<std::pair<std::string, std::string>> settings;  // --set, in the order given
+    std::vector<DataInput> data;                                // --data, after the --set values
+    std::string fit = "histogram";        // --fit: a type (index or name), best or histogram
+    std::string criterion = "tightness";  // --criterion: what "best" is the first by
     // Outputs.
     std::optional<std::string> csvFile;
     std::optional<std::string> reportFile;
     std::optional<std::string> saveProjectFile;
     std::optional<std::string> spreadsheetFile;
     std::optional<std::string> histogramFolder;
-    std::optional<std::string> accuracyFile;  // the accuracy check, year by year
-    bool refined = false;                     // the refined computation over the sources' choice
+    std::optional<std::string> accuracyFile;     // the accuracy check, year by year
+    std::optional<std::string> sensitivityFile;  // the sensitivity table
+    bool refined = false;                        // the refined computation over the sources' choice
     // The inspection history the refined computation plans from (a CSV file).
     std::optional<std::string> historyFile;
     bool answerYes = true;

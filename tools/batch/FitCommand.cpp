@@ -36,11 +36,16 @@ constexpr const char* kColumnHeadings[kCharTableColumnCount] = {
     "Type",      "Tightness", "Median",   "Mode",      "Mean", "Variance", "Standard deviation",
     "Variation", "Skewness",  "Kurtosis", "Parameters"};
 
-void PrintRow(const CharTableRow& row) {
+// The likelihood columns, after the table's own.
+constexpr const char* kLikelihoodHeadings[kLikelihoodColumnCount] = {"loglik", "aic",  "bic",
+                                                                     "ks",     "ks_p", "ad"};
+
+void PrintRow(const CharTableRow& row, const LikelihoodColumns& likelihood) {
     for (int column = 0; column < kCharTableColumnCount; ++column) {
         if (column > 0) std::cout << '\t';
         std::cout << row[static_cast<std::size_t>(column)];
     }
+    for (const std::string& cell : likelihood) std::cout << '\t' << cell;
     std::cout << '\n';
 }
 
@@ -91,14 +96,16 @@ void PrintRanking(const FitResults& results) {
     for (int column = 0; column < kCharTableColumnCount; ++column) {
         std::cout << (column > 0 ? "\t" : "") << kColumnHeadings[column];
     }
+    for (const char* heading : kLikelihoodHeadings) std::cout << '\t' << heading;
     std::cout << '\n';
-    PrintRow(results.table[0]);
+    PrintRow(results.table[0], {});
     for (int position = 0; position < results.keptCount; ++position) {
         const int type = results.order[static_cast<std::size_t>(position)];
         for (int row = 1; row <= results.fitCount; ++row) {
             const auto index = static_cast<std::size_t>(row);
             if (results.tableTypes[index] == type && !IsBlankRow(results.table[index])) {
-                PrintRow(results.table[index]);
+                PrintRow(results.table[index],
+                         LikelihoodColumnTexts(results.likelihood[static_cast<std::size_t>(type)]));
                 break;
             }
         }
@@ -141,6 +148,17 @@ Parsed<FitOptions> ParseFitOptions(std::span<const std::string> arguments) {
         }
         if (argument == "--characteristics") {
             options.characteristics = true;
+            continue;
+        }
+        if (argument.rfind("--criterion", 0) == 0) {
+            const std::optional<std::string> value = ValueOf(arguments, i, "--criterion");
+            if (!value) return {std::nullopt, "--criterion needs a value"};
+            const std::optional<FitCriterion> criterion = FitCriterionFromName(*value);
+            if (!criterion) {
+                return {std::nullopt,
+                        "unknown criterion '" + *value + "': tightness, aic, bic, ks or ad"};
+            }
+            options.criterion = *criterion;
             continue;
         }
         if (argument.empty() || argument[0] != '-') {
@@ -191,6 +209,7 @@ int FitCommand(const FitOptions& options) {
     std::cout.flush();
 
     // The fit replaces WorkHist with the best type, so the data histogram is printed first.
+    fit.SetCriterion(options.criterion);
     if (fit.Fit() != FitOutcome::Ranked) return kExitFailed;
     PrintRanking(fit.Results());
     return kExitSuccess;
@@ -200,18 +219,26 @@ std::string FitHelpText() {
     return R"(
 fit
   ferrolyt-batch fit FILE [--n N] [--eps E] [--min X] [--max X] [--discrete] [--characteristics]
+                    [--criterion tightness|aic|bic|ks|ad]
   Reads a raw-data file (one value per line), builds its histogram and fits every distribution
   of the catalogue to it, like the raw-data window. Prints, tab-separated:
   "Statistics" with the count, mean, standard deviation and skewness of the values; "Histogram"
   with Xmin and Xmax (the first and last class values), N and one line "i value probability"
   per class; and "Ranking", the table of characteristics: the raw data's row, then every type
   offered for choice, best first (type, tightness, median, mode, mean, variance, standard
-  deviation, coefficient of variation in percent, skewness, excess kurtosis, parameters).
+  deviation, coefficient of variation in percent, skewness, excess kurtosis, parameters),
+  followed by the maximum-likelihood fit of the type to the values inside the bounds: loglik
+  (the log-likelihood), aic and bic (2k - 2 loglik, k ln n - 2 loglik), ks (the
+  Kolmogorov-Smirnov statistic), ks_p (its asymptotic p-value, optimistic since the parameters
+  come from the same values) and ad (the Anderson-Darling statistic); empty for a type that has
+  no likelihood fit.
   --n N              the number of classes (default 32)
   --eps E            the fitting epsilon (default 1E-7, between 1E-8 and 1)
   --min X, --max X   the histogram's bounds (default the data's extremes)
   --discrete         the pure discrete layout: the first and last class values on the bounds
   --characteristics  also prints the summary of the data histogram's characteristics
+  --criterion C      ranks by C: tightness (the default), aic, bic, ks or ad (smallest first);
+                     a likelihood criterion offers only types with a likelihood fit
   A value the window would refuse is refused with its message. Messages go to standard error
   with their title. Exit status: 0 when types were ranked, 1 when no type suits the data,
   2 for a file that cannot be read or a refused value.

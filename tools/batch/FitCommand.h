@@ -5,11 +5,13 @@
 #include <string>
 
 #include "CommandLine.h"
+#include "rawdata/FitCriteria.h"
 
 namespace ferrolyt::batch {
 
-// `fit FILE [--n N] [--eps E] [--min X] [--max X] [--discrete] [--characteristics]`. The field
-// values stay texts: the raw-data window's own checks judge them, with its messages.
+// `fit FILE [--n N] [--eps E] [--min X] [--max X] [--discrete] [--characteristics]
+// [--criterion C]`. The field values stay texts: the raw-data window's own checks judge them,
+// with its messages.
 struct FitOptions {
     std::string file;
     std::optional<std::string> intervalCount;
@@ -18,6 +20,7 @@ struct FitOptions {
     std::optional<std::string> max;
     bool pureDiscrete = false;
     bool characteristics = false;  // print the summary of the data histogram too
+    FitCriterion criterion = FitCriterion::Tightness;
 };
 
 Parsed<FitOptions> ParseFitOptions(std::span<const std::string> arguments);

@@ -7,11 +7,13 @@ namespace ferrolyt::batch {
 std::string HelpText() {
     return R"(Usage:
   ferrolyt-batch run [--settings FILE.INI] [--project FILE.Vys] [--set KEY=VALUE]...
+                     [--data STEM=FILE]... [--fit TYPE|best|histogram] [--criterion C]
                      [--csv FILE] [--report FILE] [--save-project FILE.Vys] [--xlsx FILE]
-                     [--dis DIR] [--accuracy FILE] [--refined] [--history FILE] [--no]
-                     [--threads N]
+                     [--dis DIR] [--accuracy FILE] [--sensitivity FILE] [--refined]
+                     [--history FILE] [--no] [--threads N]
   ferrolyt-batch histogram --type T --mi X --sigma Y [--p3 Z] [--p4 W] --n N --eps E
   ferrolyt-batch fit FILE [--n N] [--eps E] [--min X] [--max X] [--discrete] [--characteristics]
+                     [--criterion tightness|aic|bic|ks|ad]
   ferrolyt-batch --help
 
 run
@@ -35,15 +37,29 @@ run
   --set KEY=VALUE  sets one input over the sources, in the order given. KEY is the settings-file
                    key of the main window's field without its window prefix, any case: EdRokT,
                    EdRokKrok, EdRokKon, EdEps, EdPocetIntervalu, EdRozpetiS, EdVyskaH, EdSirkaB,
-                   EdKonstC, EdMocM, CBTypNamahani (0..3), EdNavPravd (Pd), the Mi, Sigma and N
-                   fields and the source (0 parametric, 1 raw data) and type (0..3) lists of the
-                   five quantities (EdPocKmitMi ... EdNejRozN, CBCelKmitZad ... CBNejRozZad,
+                   EdKonstC, EdMocM, EdKonstCCoV and EdModelBCoV (the coefficients of variation
+                   of C and of the stress-range model factor B, lognormal with the mean EdKonstC
+                   and 1; 0 exact, below 2; only the refined computation takes them),
+                   CBTypNamahani (0..3), EdNavPravd (Pd), the Mi, Sigma and N fields and the
+                   source (0 parametric, 1 raw data) and type (0..3) lists of the five quantities (EdPocKmitMi ... EdNejRozN, CBCelKmitZad ... CBNejRozZad,
                    CBTypPocKmit ... CBTypNejRoz), "Kont.Tisk Ano", "Kont.Tisk Ne", "Dolni mez",
                    "Horni Mez" (0 or 1), and of the integration settings CBMetoda (0 trapezoid,
                    1 Simpson, 2 Romberg, 3 adaptive, 4 Gaussian), EdNintegrace, EdN, EdTol0.
                    A value the program's own field check refuses is refused with its message
                    (exit status 2). Like the compute button, the run first copies EdPocetIntervalu
                    into the five N fields, so the interval count is set with EdPocetIntervalu.
+  --data STEM=FILE gives the row STEM (PocKmit, MezKlu, Zat, PoNaTr or NejRoz) the histogram of
+                   the raw-data file FILE, after the --set values, as switching the row's source
+                   to raw data and closing the raw-data window would: the data's histogram with
+                   the main window's interval count (EdPocetIntervalu) between the data's
+                   extremes, fitted with its epsilon (EdEps). A file that cannot be read, or an
+                   unknown STEM, ends the tool with exit status 2.
+  --fit CHOICE     what every --data row gets: histogram (the default) the data's own
+                   histogram; best the first type of the fit's ranking; or a type by its index
+                   0..23 or its name in either language (any case), which the fit must offer
+                   (otherwise the offered types are listed, exit status 1).
+  --criterion C    the ranking "best" takes the first of: tightness (the default), aic, bic, ks
+                   or ad, as in the raw-data window's list.
   The outputs, in this order:
   --report FILE    turns the control print on; the run writes the U-D-F report to FILE at its end.
                    The report lists the inspections: a run that finds no first inspection writes
@@ -68,6 +84,20 @@ run
                    inputs, a refined run against itself with half as many intervals of every input
                    but the annual counts. Whether or not the option is given, the check's line
                    ("Accuracy check, ...") goes to standard error after the inspections.
+  --sensitivity FILE
+                   after a run that ends normally, computes which input decides the inspection
+                   year and writes the table to FILE as CSV (before --xlsx, whose workbook then
+                   has a sheet of it): each quantity's Mi moved by -1 and +1 Sigma and its Sigma
+                   multiplied by 0.5 and 1.5, and C, m, h, w and s by -10 % and +10 %, each move a
+                   refined run of its own, exactly as --refined --set KEY=VALUE runs it. The header
+                   input,parameter,base,low,high,first_year_low,first_year_high,pF_low,pF_high,
+                   elasticity (one line), then one line per input, the most decisive first:
+                   input is the settings key moved, parameter mean, sigma or value, low and high
+                   the texts set, first_year_* the first year with p(F) >= Pd (empty: not
+                   reached), pF_* p(F) in the first year of the refined run of the inputs as
+                   given, elasticity d ln p(F) / d ln x from the two moves. A move that is
+                   refused or does not run leaves its fields empty and is named on standard
+                   error with the reason.
   --refined        computes with the refined computation instead of the classic histogram
                    arithmetic (as the settings key Nastaveni*Form9.ChBRefined=1 does): every input
                    interval at its value, the crack-growth integral to about 1e-12 whatever the

@@ -1,6 +1,8 @@
 // The inputs of `ferrolyt-batch run`: settings file, results file and --set values.
 #include "InputSources.h"
 
+#include <cctype>
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -8,7 +10,10 @@
 #include "BatchSettings.h"
 #include "engine/inputs/InputChecks.h"
 #include "engine/inputs/InputEdits.h"
+#include "model/QuantityControls.h"
 #include "projectfile/ProjectFile.h"
+#include "rawdata/FitSession.h"
+#include "rawdata/RawDataSession.h"
 #include "settings/MainWindowKeys.h"
 #include "settings/MainWindowSettings.h"
 #include "settings/SettingsFile.h"
@@ -81,6 +86,81 @@ std::optional<int> ApplySettingValues(Project& project, const RunOptions& option
     return std::nullopt;
 }
 
+// The type --fit names: its index 0..23 or its name in either language, any case.
+std::optional<int> NamedType(const std::string& text) {
+    int index = -1;
+    const char* last = text.data() + text.size();
+    if (const auto [end, error] = std::from_chars(text.data(), last, index);
+        error == std::errc{} && end == last) {
+        return DistributionTypeFromIndex(index) ? std::optional<int>(index) : std::nullopt;
+    }
+    const auto lower = [](std::string s) {
+        for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return s;
+    };
+    for (DistributionType type : AllDistributionTypes()) {
+        for (bool czech : {false, true}) {
+            Language language;
+            language.czech = czech;
+            if (lower(DistributionName(type, language)) == lower(text)) return TypeIndex(type);
+        }
+    }
+    return std::nullopt;
+}
+
+// One row given measured data, as the main window's source switch, the raw-data window and its
+// closing would do: the main window's epsilon and interval count, the data's own histogram, or
+// the fit and the type chosen from it.
+std::optional<int> ApplyDataSource(Project& project, const DataInput& data,
+                                   const RunOptions& options) {
+    const QuantityControls* row = nullptr;
+    for (const QuantityControls& controls : kQuantityControls) {
+        if (controls.stem == data.stem) row = &controls;
+    }
+    if (row == nullptr) {
+        std::cerr << "ferrolyt-batch: unknown row '" << data.stem
+                  << "' of --data: PocKmit, MezKlu, Zat, PoNaTr or NejRoz\n";
+        return kExitUsage;
+    }
+    const bool histogram = options.fit == "histogram";
+    const bool best = options.fit == "best";
+    const std::optional<int> named = histogram || best ? std::nullopt : NamedType(options.fit);
+    if (!histogram && !best && !named) {
+        std::cerr << "ferrolyt-batch: unknown type '" << options.fit
+                  << "' of --fit: a type index 0..23 or name, best or histogram\n";
+        return kExitUsage;
+    }
+    const int slot = row->slot;
+    project.CurrentQuantity = slot;
+    QuantityInputs& quantity = project.inputs.Quantity(slot);
+    quantity.source = kRawDataSource;
+    quantity.parametersEnabled = false;
+
+    RawDataSession session(project);
+    FitSession fit(project, session);
+    fit.TakeOverEpsilonText(project.inputs.epsilonText);
+    session.TakeOverIntervalCount(project.inputs.intervalCountText);
+    // A refused file has shown its message.
+    if (!session.OpenFile(data.file)) return kExitUsage;
+    if (!histogram) {
+        fit.SetCriterion(*FitCriterionFromName(options.criterion));
+        if (fit.Fit() != FitOutcome::Ranked) return kExitFailed;
+        if (named) {
+            const int position = KeptPositionOfType(fit.Results(), *named);
+            if (position < 0) {
+                std::cerr << "ferrolyt-batch: " << options.fit << " is not offered for "
+                          << data.file << "; offered:";
+                for (const std::string& name : fit.TypeList()) std::cerr << ' ' << name;
+                std::cerr << '\n';
+                return kExitFailed;
+            }
+            if (!fit.ChooseType(position)) return kExitFailed;
+        }
+    }
+    session.HandBack();
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<int> ApplyInputSources(Project& project, const RunOptions& options) {
@@ -91,7 +171,11 @@ std::optional<int> ApplyInputSources(Project& project, const RunOptions& options
     if (options.projectFile && !OpenProject(project, *options.projectFile).opened) {
         return kExitUsage;
     }
-    return ApplySettingValues(project, options);
+    if (auto refused = ApplySettingValues(project, options)) return refused;
+    for (const DataInput& data : options.data) {
+        if (auto refused = ApplyDataSource(project, data, options)) return refused;
+    }
+    return std::nullopt;
 }
 
 }  // namespace ferrolyt::batch

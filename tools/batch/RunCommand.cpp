@@ -15,6 +15,7 @@
 #include "TerminalUserPort.h"
 #include "engine/run/CalculationRun.h"
 #include "engine/run/HistoryPlanning.h"
+#include "engine/run/Sensitivity.h"
 #include "model/AccuracyCheck.h"
 #include "model/AtomicFile.h"
 #include "model/ResultsTable.h"
@@ -139,6 +140,36 @@ std::optional<InspectionHistory> ReadHistory(const Project& project, const std::
     return reading.history;
 }
 
+// --sensitivity: the table after a run that ended normally, its skipped moves on `notes`. The
+// exit status the table adds to the run's: 0, or that of an interrupt or a table not written.
+int WriteSensitivity(Project& project, const RunEnvironment& environment, const RunOptions& options,
+                     bool runFinished, std::ostream& notes) {
+    if (!options.sensitivityFile) return kExitSuccess;
+    const std::string& path = *options.sensitivityFile;
+    if (!runFinished) {
+        notes << "not written: " << path << " (the run did not end normally)\n";
+        return kExitFailed;
+    }
+    switch (ComputeSensitivity(project, environment)) {
+        case SensitivityEnd::Computed:
+            break;
+        case SensitivityEnd::Interrupted:
+            notes << "not written: " << path << " (interrupted)\n";
+            return kExitInterrupted;
+        case SensitivityEnd::Failed:
+            notes << "not written: " << path << '\n';
+            return kExitFailed;
+    }
+    notes << SensitivitySkippedText(*project.sensitivity);
+    if (const FileWriteResult written =
+            WriteFileAtomically(path, SensitivityCsv(*project.sensitivity));
+        !written) {
+        notes << "ferrolyt-batch: cannot write " << path << ": " << written.error << '\n';
+        return kExitFailed;
+    }
+    return kExitSuccess;
+}
+
 int ExitStatus(RunEnd end) {
     switch (end) {
         case RunEnd::Finished:
@@ -187,6 +218,9 @@ int RunCommand(const RunOptions& options) {
 
     InstallInterruptSignal();
     const RunEnd end = RunCalculation(project, environment);
+    // Before the other outputs, so that the workbook has the table's sheet.
+    const int sensitivityStatus =
+        WriteSensitivity(project, environment, options, ExitStatus(end) == kExitSuccess, std::cerr);
     if (!history.empty() && (end == RunEnd::Finished || end == RunEnd::FirstInspectionNotFound)) {
         switch (PlanFromInspectionHistory(project, history, options.threads)) {
             case HistoryPlanEnd::Impossible:
@@ -212,7 +246,7 @@ int RunCommand(const RunOptions& options) {
                   << '\n';
         return kExitFailed;
     }
-    const int status = ExitStatus(end);
+    const int status = ExitStatus(end) != kExitSuccess ? ExitStatus(end) : sensitivityStatus;
     return status == kExitSuccess && !(outputsWritten && accuracyWritten) ? kExitFailed : status;
 }
 

@@ -69,7 +69,8 @@ std::optional<std::string> CheckOutputPaths(const RunOptions& options) {
         {"--report", &options.reportFile},
         {"--save-project", &options.saveProjectFile},
         {"--xlsx", &options.spreadsheetFile},
-        {"--accuracy", &options.accuracyFile}};
+        {"--accuracy", &options.accuracyFile},
+        {"--sensitivity", &options.sensitivityFile}};
     for (const auto& [option, file] : files) {
         if (*file && fs::is_directory(**file, error)) {
             return std::string(option) + " names a folder, not a file: " + **file;

@@ -15,6 +15,7 @@ struct MainMenuActions {
     QAction* chart1 = nullptr;       // Graf11
     QAction* chart2 = nullptr;       // Graf21
     QAction* chart3 = nullptr;       // Graf31
+    QAction* sensitivity = nullptr;  // Citlivost1
     QAction* spreadsheet = nullptr;  // UlozExcel
     QAction* openResults = nullptr;  // Otevrit1
     QAction* saveResults = nullptr;  // Ulozit1

@@ -225,7 +225,8 @@ void MainWindow::CacheMarksChanged(const CacheMarks& marks) {
 
 void MainWindow::RunDisplayChanged(const RunDisplay& display) {
     // While a run works only the interrupt is reachable.
-    for (const char* name : {"Panel1", "Panel3", "TabSheet1", "EdProjekt", "BPocitej"}) {
+    for (const char* name :
+         {"Panel1", "Panel3", "TabSheet1", "EdProjekt", "BPocitej", "BCitlivost"}) {
         Enable(Control<QWidget>(name), display.controlsEnabled);
     }
     for (QMenu* menu : {menu_->functions, menu_->settings, menu_->help}) {

@@ -83,6 +83,8 @@ class MainWindow : public QMainWindow, public ProjectObserver {
     // settings window shows them.
     void refinedComputationChosen();
     void refineRequested();
+    // The sensitivity button or menu item: which input decides the inspection year.
+    void sensitivityRequested();
     void interruptRequested();
     void openResultsRequested();
     void saveResultsRequested();

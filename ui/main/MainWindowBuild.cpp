@@ -154,6 +154,7 @@ void MainWindow::BuildMenu() {
     m.chart1 = Item(m.resultCharts, "Graf11");
     m.chart2 = Item(m.resultCharts, "Graf21");
     m.chart3 = Item(m.resultCharts, "Graf31");
+    m.sensitivity = Item(m.functions, "Citlivost1");
     m.spreadsheet = Item(m.functions, "UlozExcel");
     m.openResults = Item(m.functions, "Otevrit1");
     m.saveResults = Item(m.functions, "Ulozit1");
@@ -263,17 +264,29 @@ QWidget* MainWindow::BuildInputTab() {
         const char* label;
         const char* edit;
         int characters;
+        // A second edit beside the first under the same label, as the years share theirs: the
+        // spreads of C and B, which share a row so that the quantity rows below keep their room.
+        const char* secondEdit = nullptr;
     };
     constexpr Row kRightColumn[] = {{"Label40", "EdRozpetiS", 6},
                                     {"Label17", "EdVyskaH", 6},
                                     {"Label16", "EdSirkaB", 6},
                                     {"Label2", "EdKonstC", 10},
+                                    {"LabelSpreads", "EdKonstCCoV", 4, "EdModelBCoV"},
                                     {"Label1", "EdMocM", 6}};
     int row = 0;
     for (const Row& r : kRightColumn) {
         auto* edit = NumberEdit(r.edit, r.characters);
         fixed->addWidget(InputLabel(r.label, edit), row, 2);
-        fixed->addWidget(edit, row, 3, Qt::AlignLeft);
+        if (r.secondEdit == nullptr) {
+            fixed->addWidget(edit, row, 3, Qt::AlignLeft);
+        } else {
+            auto* pair = new QHBoxLayout;
+            pair->addWidget(edit);
+            pair->addWidget(NumberEdit(r.secondEdit, r.characters));
+            pair->addStretch();
+            fixed->addLayout(pair, row, 3);
+        }
         ++row;
     }
     layout->addLayout(fixed);
@@ -402,6 +415,10 @@ QWidget* MainWindow::BuildResultsTab() {
     accuracy->setTextInteractionFlags(Qt::TextSelectableByMouse);
     accuracy->hide();
     summaryLayout->addWidget(accuracy);
+    // Which input decides that year: computed on request, shown in the results charts window.
+    auto* sensitivity = Named<QPushButton>("BCitlivost");
+    sensitivity->setAutoDefault(false);
+    summaryLayout->addWidget(sensitivity, 0, Qt::AlignHCenter);
     summaryLayout->addWidget(FixedGrid("StringGrid1", 2, 3));
     auto* gauge = Named<QProgressBar>("Gauge1");
     gauge->hide();

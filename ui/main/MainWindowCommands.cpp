@@ -54,6 +54,7 @@ void MainWindow::ConnectCommands() {
     both("BGrafVysl", m.chart3, [this] { emit resultChartsRequested(3); });
     connect(m.chart1, &QAction::triggered, this, [this] { emit resultChartsRequested(1); });
     connect(m.chart2, &QAction::triggered, this, [this] { emit resultChartsRequested(2); });
+    both("BCitlivost", m.sensitivity, [this] { emit sensitivityRequested(); });
     both("BExcel", m.spreadsheet, [this] { emit spreadsheetExportRequested(); });
     both("OpenProjekt", m.openResults, [this] { emit openResultsRequested(); });
     both("SaveProjekt", m.saveResults, [this] { emit saveResultsRequested(); });

@@ -150,9 +150,10 @@ void MainWindow::NameControls() {
     // The fields that share the label of their row, and the toolkit's own buttons of a window
     // too narrow for its tool buttons or its tabs.
     const std::pair<const char*, const char*> kOwnNames[] = {
-        {"EdRokT", "YearStartName"},          {"EdRokKrok", "YearStepName"},
-        {"EdRokKon", "YearEndName"},          {"qt_toolbar_ext_button", "MoreToolsName"},
-        {"ScrollLeftButton", "TabsLeftName"}, {"ScrollRightButton", "TabsRightName"}};
+        {"EdRokT", "YearStartName"},           {"EdRokKrok", "YearStepName"},
+        {"EdRokKon", "YearEndName"},           {"EdKonstCCoV", "ConstantCCoVName"},
+        {"EdModelBCoV", "ModelFactorCoVName"}, {"qt_toolbar_ext_button", "MoreToolsName"},
+        {"ScrollLeftButton", "TabsLeftName"},  {"ScrollRightButton", "TabsRightName"}};
     for (const auto& [control, name] : kOwnNames) {
         const QString text =
             ToQString(Caption(CaptionWindow::Main, name, language, CaptionPart::Message));

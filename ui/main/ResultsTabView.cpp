@@ -83,6 +83,10 @@ ResultsTabView::ResultsTabView(QWidget& window, Project& project)
 
 ResultsTabView::~ResultsTabView() = default;
 
+void ResultsTabView::ShowTab() {
+    tabs_->setCurrentWidget(page_);
+}
+
 // ---- the steps of a run ----
 
 void ResultsTabView::StartRun() {

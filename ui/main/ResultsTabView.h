@@ -45,6 +45,8 @@ class ResultsTabView : public QObject, public ResistanceProgress {
     void ShowRunOutcome();
     // The gauge of the running step.
     void ShowProgress(int position, int maximum);
+    // Brings the results tab to the front, where the gauge of a long computation is.
+    void ShowTab();
     void ProgressTableChanged(const ResistanceProgressTable& table) override;
 
     // Pd changed while results are shown.

@@ -19,8 +19,9 @@
 namespace ferrolyt::ui {
 namespace {
 
-constexpr int kGridColumns = kCharTableColumnCount + 1;  // the row number, then the table row
-constexpr int kSortItems = 10;                           // item 0 stands for no key
+// The row number, the table row, then the likelihood columns.
+constexpr int kGridColumns = kCharTableColumnCount + 1 + kLikelihoodColumnCount;
+constexpr int kSortItems = 14;  // item 0 stands for no key
 const QColor kDataColour(0, 0, 128);
 const QColor kTypeColour(0xA6, 0xCA, 0xF0);
 // Rows that do not describe the data plausibly.
@@ -150,7 +151,7 @@ void CharacteristicsTableWindow::BuildControls() {
 
 void CharacteristicsTableWindow::OpenFrom(QWidget& owner) {
     view_.Open();
-    sortKey_->setCurrentIndex(static_cast<int>(CharTableSortKey::Tightness));
+    sortKey_->setCurrentIndex(static_cast<int>(view_.SortKey()));
     typeChart_->hide();
     FillGrids();
     ShowFrom(owner);
@@ -160,10 +161,16 @@ void CharacteristicsTableWindow::Refresh() {
     FillGrids();
 }
 
+void CharacteristicsTableWindow::SortByCriterion(FitCriterion criterion) {
+    view_.SortBy(CriterionSortKey(criterion));
+    sortKey_->setCurrentIndex(static_cast<int>(view_.SortKey()));
+    FillGrids();
+}
+
 void CharacteristicsTableWindow::FillGrids() {
     filling_ = true;
     const CharTableRow& raw = view_.RawDataRow();
-    for (int column = 1; column < kGridColumns; ++column) {
+    for (int column = 1; column <= kCharTableColumnCount; ++column) {
         SetCell(*rawDataRow_, 1, column, raw[static_cast<std::size_t>(column - 1)]);
     }
     for (int column = 0; column < 3; ++column) {
@@ -207,7 +214,7 @@ void CharacteristicsTableWindow::FillGrids() {
 
 void CharacteristicsTableWindow::SortChosen(int item) {
     if (item < static_cast<int>(CharTableSortKey::Tightness) ||
-        item > static_cast<int>(CharTableSortKey::Kurtosis)) {
+        item > static_cast<int>(CharTableSortKey::Ad)) {
         return;
     }
     view_.SortBy(static_cast<CharTableSortKey>(item));

@@ -31,6 +31,8 @@ class CharacteristicsTableWindow : public SecondaryWindow {
     void OpenFrom(QWidget& owner);
     // Draws the grids again from the view (after a choice or a removal made elsewhere).
     void Refresh();
+    // The raw-data window's criterion changed: the table sorts as it ranks.
+    void SortByCriterion(FitCriterion criterion);
 
     // The data histogram (navy) and the chosen type's histogram.
     void ShowDataHistogram(const std::vector<double>& heights);

@@ -48,6 +48,10 @@ void QuantileChart::SetPoints(const std::vector<QuantilePoint>& points) {
     const double margin = high > low ? (high - low) * 0.03 : 1.0;
     low -= margin;
     high += margin;
+    if (unitRange_) {
+        low = 0.0;
+        high = 1.0;
+    }
     diagonal_->replace(QList<QPointF>{QPointF(low, low), QPointF(high, high)});
     modelAxis_->setRange(low, high);
     dataAxis_->setRange(low, high);

@@ -21,6 +21,8 @@ class QuantileChart : public QChartView {
     void SetPoints(const std::vector<QuantilePoint>& points);
     int PointCount() const { return pointCount_; }
     void SetAxisTitles(const QString& bottom, const QString& left);
+    // Both axes from 0 to 1 whatever the points: a plot of probabilities (the P-P plot).
+    void SetUnitRange(bool unitRange) { unitRange_ = unitRange; }
 
   private:
     QScatterSeries* points_ = nullptr;
@@ -28,6 +30,7 @@ class QuantileChart : public QChartView {
     QValueAxis* modelAxis_ = nullptr;
     QValueAxis* dataAxis_ = nullptr;
     int pointCount_ = 0;
+    bool unitRange_ = false;
 };
 
 }  // namespace ferrolyt::ui

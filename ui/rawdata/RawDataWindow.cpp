@@ -19,6 +19,7 @@
 #include "texts/MessageFormat.h"
 #include "ui/common/QtText.h"
 #include "ui/rawdata/CharacteristicsTableWindow.h"
+#include "ui/rawdata/FitOverDataChart.h"
 #include "ui/rawdata/GridCells.h"
 #include "ui/rawdata/HistogramChart.h"
 #include "ui/rawdata/QuantileChart.h"
@@ -72,6 +73,8 @@ void RawDataWindow::ConnectControls() {
     connect(epsilon_, &QLineEdit::editingFinished, this, [this] { EpsilonLeft(); });
     connect(fitButton_, &QPushButton::clicked, this, [this] { FitClicked(); });
     connect(fittedTypes_, &QComboBox::activated, this, [this](int item) { TypeChosen(item); });
+    connect(criterion_, &QComboBox::activated, this, [this](int item) { CriterionChosen(item); });
+    connect(suggestedCount_, &QPushButton::clicked, this, [this] { SuggestedCountClicked(); });
     connect(openTable_, &QPushButton::clicked, this, [this] { OpenTable(); });
     connect(markContent_, &QComboBox::currentIndexChanged, this, [this] { RefreshMarks(); });
     connect(marksShown_, &QCheckBox::toggled, this, [this] { RefreshMarks(); });
@@ -141,6 +144,22 @@ bool RawDataWindow::ApplySpecialCaption(const CaptionEntry& entry, const QString
         chart_->SetAxisTitles(text, QString());
         return true;
     }
+    static constexpr std::string_view kOverlayParts[] = {
+        "FitOverData.BottomAxis", "FitOverData.LeftAxis", "FitOverData.Data", "FitOverData.Fitted",
+        "FitOverData.Likelihood"};
+    for (std::size_t part = 0; part < std::size(kOverlayParts); ++part) {
+        if (entry.control != kOverlayParts[part]) continue;
+        overlayCaptions_[part] = text;
+        fitOverData_->SetAxisTitles(overlayCaptions_[0], overlayCaptions_[1]);
+        fitOverData_->SetSeriesNames(overlayCaptions_[2], overlayCaptions_[3], overlayCaptions_[4]);
+        return true;
+    }
+    if (entry.control == "ProbabilityPlot.BottomAxis" ||
+        entry.control == "ProbabilityPlot.LeftAxis") {
+        probabilityAxisTitles_[entry.control == "ProbabilityPlot.LeftAxis" ? 1 : 0] = text;
+        probabilityChart_->SetAxisTitles(probabilityAxisTitles_[0], probabilityAxisTitles_[1]);
+        return true;
+    }
     if (entry.control == "QuantilePlot.BottomAxis") {
         quantileAxisTitles_[0] = text;
     } else if (entry.control == "QuantilePlot.LeftAxis") {
@@ -198,6 +217,7 @@ void RawDataWindow::ResetWindow() {
     ClearShownHistogram();
     table_->ShowDataHistogram({});
     table_->ShowTypeHistogram({});
+    ShowSuggestedCount();
 }
 
 void RawDataWindow::FieldEdited() {
@@ -227,6 +247,7 @@ void RawDataWindow::SetToolsEnabled(bool enabled) {
         // Controls that have their own state go back to it.
         openTable_->setEnabled(fit_.HasResults());
         fittedTypes_->setEnabled(fit_.HasResults());
+        suggestedCount_->setEnabled(fit_.SuggestedClassCount() > 0);
     }
 }
 

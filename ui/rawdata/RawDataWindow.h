@@ -33,6 +33,7 @@ class QToolButton;
 namespace ferrolyt::ui {
 
 class CharacteristicsTableWindow;
+class FitOverDataChart;
 class HistogramAreaChart;
 class HistogramChart;
 class QuantileChart;
@@ -111,6 +112,9 @@ class RawDataWindow : public SecondaryWindow {
     void PureDiscreteClicked(bool checked);
     void FieldEdited();
     void IntervalCountLeft();
+    void ShowSuggestedCount();
+    void SuggestedCountClicked();
+    void CriterionChosen(int item);
     void BoundLeft(bool lower);
     void EpsilonLeft();
     void FitClicked();
@@ -142,7 +146,9 @@ class RawDataWindow : public SecondaryWindow {
     bool colourHighlighting_ = true;
     bool busy_ = false;  // a file is being read or a fit runs: the window waits for it
     ChartImageFormat chartFormat_ = ChartImageFormat::Clipboard;
-    std::array<QString, 2> quantileAxisTitles_;  // bottom, left
+    std::array<QString, 2> quantileAxisTitles_;     // bottom, left
+    std::array<QString, 2> probabilityAxisTitles_;  // bottom, left
+    std::array<QString, 5> overlayCaptions_;        // bottom, left, data, fitted, likelihood
 
     // tool panel
     QWidget* toolPanel_ = nullptr;
@@ -167,8 +173,10 @@ class RawDataWindow : public SecondaryWindow {
     HistogramAreaChart* smallChart_ = nullptr;
     QTableWidget* statistics_ = nullptr;  // StringGrid3
     QLineEdit* intervalCount_ = nullptr;
+    QPushButton* suggestedCount_ = nullptr;  // the class count the values suggest, to use it
     // parametric group
     QComboBox* fittedTypes_ = nullptr;
+    QComboBox* criterion_ = nullptr;  // what the types are ranked by
     QProgressBar* progress_ = nullptr;
     QPushButton* fitButton_ = nullptr;
     QLineEdit* epsilon_ = nullptr;
@@ -179,6 +187,8 @@ class RawDataWindow : public SecondaryWindow {
     QTabWidget* chartPages_ = nullptr;  // the histogram and the quantile-quantile plot
     HistogramChart* chart_ = nullptr;
     QuantileChart* quantileChart_ = nullptr;
+    QuantileChart* probabilityChart_ = nullptr;  // the P-P plot
+    FitOverDataChart* fitOverData_ = nullptr;    // the chosen type over the data histogram
     QComboBox* markContent_ = nullptr;
     QLabel* angleLabel1_ = nullptr;
     QLabel* angleLabel2_ = nullptr;

@@ -23,6 +23,7 @@
 
 #include "ui/rawdata/CharacteristicsTableWindow.h"
 #include "ui/rawdata/FieldKeyFilter.h"
+#include "ui/rawdata/FitOverDataChart.h"
 #include "ui/rawdata/GridCells.h"
 #include "ui/rawdata/HistogramChart.h"
 #include "ui/rawdata/QuantileChart.h"
@@ -152,6 +153,9 @@ QWidget* RawDataWindow::BuildDataColumn() {
     new FieldKeyFilter(*intervalCount_, FieldKeys::Count);
     intervalRow->addWidget(BuddyLabel("LabelIntervalu", intervalCount_, dataColumn_));
     intervalRow->addWidget(intervalCount_);
+    suggestedCount_ = Named(new QPushButton(dataColumn_), "BuNavrhIntervalu");
+    suggestedCount_->setEnabled(false);
+    intervalRow->addWidget(suggestedCount_);
     intervalRow->addStretch();
     column->addLayout(intervalRow);
 
@@ -166,6 +170,8 @@ QWidget* RawDataWindow::BuildDataColumn() {
     new FieldKeyFilter(*epsilon_, FieldKeys::Epsilon);
     tightness_ = MakeCaptionGrid("StringGrid4", 1, 2, fitGroup);
     openTable_ = Named(new QPushButton(fitGroup), "BTabChar");
+    criterion_ = Named(new QComboBox(fitGroup), "CBKriterium");
+    for (int item = 0; item < kFitCriterionCount; ++item) criterion_->addItem(QString());
     fitLayout->addWidget(BuddyLabel("LabelTypPara", fittedTypes_, fitGroup), 0, 0, 1, 4);
     fitLayout->addWidget(fittedTypes_, 1, 0, 1, 4);
     fitLayout->addWidget(progress_, 2, 0, 1, 4);
@@ -174,6 +180,8 @@ QWidget* RawDataWindow::BuildDataColumn() {
     fitLayout->addWidget(epsilon_, 3, 2, 1, 2);
     fitLayout->addWidget(tightness_, 4, 0, 1, 3);
     fitLayout->addWidget(openTable_, 4, 3);
+    fitLayout->addWidget(BuddyLabel("LabelKriterium", criterion_, fitGroup), 5, 0);
+    fitLayout->addWidget(criterion_, 5, 1, 1, 3);
     column->addWidget(fitGroup);
     return dataColumn_;
 }
@@ -223,8 +231,21 @@ QWidget* RawDataWindow::BuildChartGroup() {
     quantileLayout->setContentsMargins(0, 0, 0, 0);
     quantileChart_ = Named(new QuantileChart(quantilePage), "QuantilePlot");
     quantileLayout->addWidget(quantileChart_);
+    auto* probabilityPage = Named(new QWidget(chartPages_), "TabProbabilities");
+    auto* probabilityLayout = new QVBoxLayout(probabilityPage);
+    probabilityLayout->setContentsMargins(0, 0, 0, 0);
+    probabilityChart_ = Named(new QuantileChart(probabilityPage), "ProbabilityPlot");
+    probabilityChart_->SetUnitRange(true);
+    probabilityLayout->addWidget(probabilityChart_);
     chartPages_->addTab(histogramPage, QStringLiteral("Histogram"));
     chartPages_->addTab(quantilePage, QStringLiteral("Q-Q"));
+    chartPages_->addTab(probabilityPage, QStringLiteral("P-P"));
+    auto* overlayPage = Named(new QWidget(chartPages_), "TabFitOverData");
+    auto* overlayLayout = new QVBoxLayout(overlayPage);
+    overlayLayout->setContentsMargins(0, 0, 0, 0);
+    fitOverData_ = Named(new FitOverDataChart(overlayPage), "FitOverData");
+    overlayLayout->addWidget(fitOverData_);
+    chartPages_->addTab(overlayPage, QStringLiteral("Fit"));
     layout->addWidget(chartPages_, 1);
 
     auto* grids = new QHBoxLayout;

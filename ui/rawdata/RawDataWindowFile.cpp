@@ -80,6 +80,7 @@ void RawDataWindow::ShowDataFile() {
     }
     DrawShownHistogram();
     DrawDataHistogram();
+    ShowSuggestedCount();
 }
 
 void RawDataWindow::dragEnterEvent(QDragEnterEvent* event) {

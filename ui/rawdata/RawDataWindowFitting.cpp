@@ -103,6 +103,14 @@ void RawDataWindow::TableTypesRemoved() {
     if (session_.HistogramShown()) DrawShownHistogram();
 }
 
+void RawDataWindow::CriterionChosen(int item) {
+    if (item < 0 || item >= kFitCriterionCount) return;
+    fit_.SetCriterion(static_cast<FitCriterion>(item));
+    if (!fit_.HasResults()) return;
+    ShowFitResults();
+    table_->SortByCriterion(fit_.Criterion());
+}
+
 void RawDataWindow::OpenTable() {
     if (!fit_.HasResults()) return;
     table_->OpenFrom(*this);

@@ -16,11 +16,15 @@
 #include <QToolButton>
 
 #include "model/Project.h"
+#include "rawdata/FitOverlay.h"
 #include "rawdata/NonParametricHistogram.h"
+#include "rawdata/ProbabilityPlot.h"
 #include "rawdata/QuantilePlot.h"
 #include "tessalib/tessalib.hpp"
+#include "texts/MessageFormat.h"
 #include "ui/common/QtText.h"
 #include "ui/rawdata/CharacteristicsTableWindow.h"
+#include "ui/rawdata/FitOverDataChart.h"
 #include "ui/rawdata/GridCells.h"
 #include "ui/rawdata/HistogramChart.h"
 #include "ui/rawdata/QuantileChart.h"
@@ -118,6 +122,33 @@ void RawDataWindow::ReportFieldCheck(FieldCheck check, QLineEdit& field, const s
     }
 }
 
+namespace {
+
+constexpr int kSuggestedCountMessage = 740;
+constexpr int kSuggestedCountNameMessage = 741;
+
+}  // namespace
+
+// The suggestion is the core's; the button says it and, pressed, puts it into the field and
+// checks it as leaving the field would.
+void RawDataWindow::ShowSuggestedCount() {
+    const int count = fit_.SuggestedClassCount();
+    const std::string number = count > 0 ? std::to_string(count) : std::string("-");
+    suggestedCount_->setText(
+        ToQString(FormatMessage(Context().project.Text(kSuggestedCountMessage), {number})));
+    suggestedCount_->setAccessibleName(
+        ToQString(Context().project.Text(kSuggestedCountNameMessage)));
+    suggestedCount_->setEnabled(count > 0 && !busy_);
+}
+
+void RawDataWindow::SuggestedCountClicked() {
+    const int count = fit_.SuggestedClassCount();
+    if (count <= 0) return;
+    intervalCount_->setText(QString::number(count));
+    session_.NoteFieldEdited();
+    IntervalCountLeft();
+}
+
 void RawDataWindow::IntervalCountLeft() {
     const FieldCheck check = session_.CheckIntervalCount(ToStdString(intervalCount_->text()));
     ReportFieldCheck(check, *intervalCount_, session_.IntervalCountText());
@@ -203,14 +234,31 @@ void RawDataWindow::DrawShownHistogram() {
 
     table_->ShowTypeHistogram(heights);
     const int quantilePage = chartPages_->indexOf(quantileChart_->parentWidget());
+    const int probabilityPage = chartPages_->indexOf(probabilityChart_->parentWidget());
+    const int overlayPage = chartPages_->indexOf(fitOverData_->parentWidget());
+    if (fitted) {
+        std::vector<double> data;
+        for (int i = 1; i <= session_.IntervalCount(); ++i) data.push_back(session_.DataHist()[i]);
+        const ReferenceValues& references = session_.References();
+        fitOverData_->SetOverlay(MakeFitOverlay(data, references.firstClass, references.lastClass,
+                                                heights, classes.Min, classes.Max,
+                                                fit_.LikelihoodAt(fit_.ChosenPosition())));
+    } else {
+        fitOverData_->SetOverlay({});
+    }
+    chartPages_->setTabEnabled(overlayPage, fitted);
     if (fitted) {
         quantileChart_->SetPoints(
             QuantilePlotPoints(session_.Data().values, heights, classes.Min, classes.Max));
+        probabilityChart_->SetPoints(
+            ProbabilityPlotPoints(session_.Data().values, heights, classes.Min, classes.Max));
     } else {
         quantileChart_->SetPoints({});
+        probabilityChart_->SetPoints({});
         chartPages_->setCurrentIndex(0);
     }
     chartPages_->setTabEnabled(quantilePage, fitted);
+    chartPages_->setTabEnabled(probabilityPage, fitted);
     for (QWidget* control : std::initializer_list<QWidget*>{
              chartPages_, chart_, classValues_, histogramStats_, markContent_, axisChoice_,
              markAngle_, marksShown_, angleLabel1_, angleLabel2_}) {

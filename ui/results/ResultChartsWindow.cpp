@@ -29,6 +29,7 @@
 #include "ui/results/InspectionChartSeries.h"
 #include "ui/results/ResultChartView.h"
 #include "ui/results/ResultColours.h"
+#include "ui/results/SensitivityPage.h"
 #include "ui/results/YearAxis.h"
 
 namespace ferrolyt::ui {
@@ -90,6 +91,8 @@ void ResultChartsWindow::BuildControls() {
     BuildPage(1, QStringLiteral("Chart1"), QStringLiteral("StringGrid2"));
     BuildPage(2, QStringLiteral("Chart2"), QStringLiteral("StringGrid1"));
     BuildPage(3, QStringLiteral("Chart3"), QStringLiteral("StringGrid3"));
+    sensitivity_ = new SensitivityPage;
+    pages_->addTab(sensitivity_, QStringLiteral("Sensitivity"));
     BuildLineChart();
     BuildBarChart();
     BuildInspectionChart();
@@ -238,9 +241,9 @@ void ResultChartsWindow::BuildActions() {
     connect(saveTableCsv_, &QAction::triggered, this, [this] { SaveTableAs(PageOfFocus()); });
     // One set of actions serves every page: a shortcut acts on the focused view, the context
     // menu on the view it was opened on, which has the focus then.
-    for (std::size_t index = 0; index < views_.size(); ++index) {
-        views_[index]->addActions({copyChart_, saveChartPng_, saveChartSvg_});
-        tables_[index]->addActions({copyTable_, saveTableCsv_});
+    for (int page = 1; page <= kPageCount; ++page) {
+        ChartView(page).addActions({copyChart_, saveChartPng_, saveChartSvg_});
+        Table(page).addActions({copyTable_, saveTableCsv_});
     }
     // The tool panel offers them too, for the page in front.
     for (QAction* action : {copyChart_, saveChartPng_, saveChartSvg_, copyTable_, saveTableCsv_}) {
@@ -268,11 +271,27 @@ int ResultChartsWindow::CurrentPage() const {
 }
 
 QChartView& ResultChartsWindow::ChartView(int page) const {
+    if (page == kSensitivityPage) return sensitivity_->View();
     return *views_.at(static_cast<std::size_t>(page - 1));
 }
 
 QTableWidget& ResultChartsWindow::Table(int page) const {
+    if (page == kSensitivityPage) return sensitivity_->Table();
     return *tables_.at(static_cast<std::size_t>(page - 1));
+}
+
+void ResultChartsWindow::ShowSensitivity() {
+    const Project& project = Context().project;
+    sensitivity_->Show(project.sensitivity ? &*project.sensitivity : nullptr, project.language);
+}
+
+void ResultChartsWindow::showEvent(QShowEvent* event) {
+    ShowSensitivity();
+    SecondaryWindow::showEvent(event);
+}
+
+void ResultChartsWindow::DerivedResultsInvalidated() {
+    if (!Context().project.sensitivity) ShowSensitivity();
 }
 
 int ResultChartsWindow::PageOfFocus() const {
@@ -474,6 +493,7 @@ bool ResultChartsWindow::ApplySpecialCaption(const CaptionEntry& entry, const QS
 
 void ResultChartsWindow::ArrangeCaptions() {
     WriteTitles();
+    ShowSensitivity();
 }
 
 }  // namespace ferrolyt::ui

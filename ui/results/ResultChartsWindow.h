@@ -14,6 +14,7 @@
 #include "ui/results/ResultFileSaving.h"
 
 class QAction;
+class QShowEvent;
 class QChart;
 class QChartView;
 class QHBoxLayout;
@@ -28,7 +29,8 @@ class QValueAxis;
 
 namespace ferrolyt::ui {
 class InspectionChartSeries;
-}
+class SensitivityPage;
+}  // namespace ferrolyt::ui
 
 namespace ferrolyt::ui {
 
@@ -42,12 +44,15 @@ class ResultChartsWindow : public SecondaryWindow {
     Q_OBJECT
 
   public:
-    static constexpr int kPageCount = 3;
+    // Pages 1..3 show the run's years; page 4 the sensitivity table (SensitivityPage).
+    static constexpr int kPageCount = 4;
+    static constexpr int kRunPageCount = 3;
+    static constexpr int kSensitivityPage = 4;
 
     explicit ResultChartsWindow(WindowContext& context, QWidget* parent = nullptr);
     ~ResultChartsWindow() override;
 
-    // Selects page 1, 2 or 3.
+    // Selects page 1, 2, 3 or 4.
     void ShowPage(int page);
     // The chart tool bar that the main window's menu shows or hides: the save and copy buttons
     // above the pages. The context menus and shortcuts stay either way.
@@ -66,6 +71,9 @@ class ResultChartsWindow : public SecondaryWindow {
     // All of the above from the project's results as they stand.
     void ShowResults();
 
+    // The project's sensitivity table, or an empty page when there is none.
+    void ShowSensitivity();
+
     // The design probability changed while results are shown: the Pd line and the first title
     // line of the inspection page are drawn again.
     void RedrawDesignProbabilityLine(const DesignProbabilityLine& line);
@@ -75,7 +83,8 @@ class ResultChartsWindow : public SecondaryWindow {
     // A file that cannot be written is reported and left as it was. True when written.
     bool SaveChartImage(int page, const std::filesystem::path& path);
     void CopyChart(int page);
-    // The table of `page` on the clipboard as tab-separated text, or in a CSV file.
+    // The table of `page` on the clipboard as tab-separated text, or in a CSV file (the
+    // sensitivity page's CSV is the one `ferrolyt-batch run --sensitivity` writes).
     void CopyTable(int page);
     bool SaveTableCsv(int page, const std::filesystem::path& path);
 
@@ -88,8 +97,14 @@ class ResultChartsWindow : public SecondaryWindow {
     // The lines of the chart's title as composed, before they are broken to the chart's width.
     QStringList ChartTitleLines(int page) const;
 
+    // Thrown-away results take the sensitivity table with them.
+    void DerivedResultsInvalidated() override;
+
   protected:
     void ArrangeCaptions() override;
+    // The page shows the table as it stands when the window opens: an input changed while it
+    // was closed may have taken the table away.
+    void showEvent(QShowEvent* event) override;
     bool ApplySpecialCaption(const CaptionEntry& entry, const QString& text) override;
 
   private:
@@ -118,10 +133,11 @@ class ResultChartsWindow : public SecondaryWindow {
     QPushButton* close_ = nullptr;
     QHBoxLayout* tools_ = nullptr;  // the tool panel above the pages
     std::vector<QToolButton*> chartTools_;
-    std::array<QChartView*, kPageCount> views_{};
-    std::array<QTableWidget*, kPageCount> tables_{};
-    std::array<QValueAxis*, kPageCount> yearAxes_{};
-    std::array<QValueAxis*, kPageCount> probabilityAxes_{};
+    std::array<QChartView*, kRunPageCount> views_{};
+    std::array<QTableWidget*, kRunPageCount> tables_{};
+    std::array<QValueAxis*, kRunPageCount> yearAxes_{};
+    std::array<QValueAxis*, kRunPageCount> probabilityAxes_{};
+    SensitivityPage* sensitivity_ = nullptr;
 
     std::array<QLineSeries*, 3> eventLines_{};  // HistogramSeries1..3: U, D, F
     std::array<QBarSet*, 3> eventBars_{};       // Series1..3: 1, U + D, U

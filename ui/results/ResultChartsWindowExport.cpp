@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/run/Sensitivity.h"
 #include "model/Project.h"
 #include "ui/common/ChartExport.h"
 #include "ui/common/QtText.h"
@@ -37,6 +38,12 @@ void ResultChartsWindow::CopyTable(int page) {
 }
 
 bool ResultChartsWindow::SaveTableCsv(int page, const std::filesystem::path& path) {
+    const Project& project = Context().project;
+    if (page == kSensitivityPage) {
+        if (!project.sensitivity) return false;
+        const std::string csv = SensitivityCsv(*project.sensitivity);
+        return WriteFile(path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
+    }
     return WriteFile(path, CommaSeparatedText(Table(page)).toUtf8());
 }
 

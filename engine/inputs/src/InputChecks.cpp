@@ -29,6 +29,11 @@ constexpr int kEndBeforeStart = 244;
 constexpr int kEndBeforeStartEnd = 245;
 constexpr int kStepNotNumber = 246;
 constexpr int kSpanNotNumber = 264;
+constexpr int kConstantCCoVRefused = 660;
+constexpr int kModelFactorCoVRefused = 661;
+// A lognormal factor of a coefficient of variation of 2 or more has a median below half its mean
+// and most of its mean in a far tail: no material or stress analysis is that uncertain.
+constexpr double kCoVLimit = 2.0;
 
 FieldCheckResult Failed(std::string message, bool focusBack = true) {
     return {false, std::move(message), focusBack, std::nullopt};
@@ -51,6 +56,17 @@ FieldCheckResult CheckNonNegativeReal(const Language& language, const std::strin
                                       int message, double& value) {
     const auto parsed = ParseRealText(text);
     if (!parsed || *parsed < 0) return Failed(Quoting(language, message, text));
+    value = *parsed;
+    return Passed();
+}
+
+// A coefficient of variation: a number at least 0 and below the limit (NaN is neither).
+FieldCheckResult CheckCoefficientOfVariation(const Language& language, const std::string& text,
+                                             int message, double& value) {
+    const auto parsed = ParseRealText(text);
+    if (!parsed || !(*parsed >= 0.0 && *parsed < kCoVLimit)) {
+        return Failed(Quoting(language, message, text));
+    }
     value = *parsed;
     return Passed();
 }
@@ -78,6 +94,16 @@ FieldCheckResult CheckMaterialConstant(const Language& language, Inputs& inputs)
     if (*parsed == 0) return Failed(TextCis(language, kConstantCMissing), false);
     inputs.materialConstant = *parsed;
     return Passed();
+}
+
+FieldCheckResult CheckMaterialConstantCoV(const Language& language, Inputs& inputs) {
+    return CheckCoefficientOfVariation(language, inputs.materialConstantCoVText,
+                                       kConstantCCoVRefused, inputs.materialConstantCoV);
+}
+
+FieldCheckResult CheckModelFactorCoV(const Language& language, Inputs& inputs) {
+    return CheckCoefficientOfVariation(language, inputs.modelFactorCoVText, kModelFactorCoVRefused,
+                                       inputs.modelFactorCoV);
 }
 
 FieldCheckResult CheckExponent(const Language& language, Inputs& inputs) {

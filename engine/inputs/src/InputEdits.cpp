@@ -55,12 +55,19 @@ EditReaction ReactionOf(std::string_view control) {
 }  // namespace
 
 void OnYearsEdited(Project& project) {
+    // The sensitivity table answers for the years it searched, whatever computed them.
+    project.sensitivity.reset();
     if (project.IsValid(CacheMark::ResistanceAd)) HideYearResults(project);
 }
 
 void OnMaterialOrSectionEdited(Project& project) {
     // Sn (through C) and ΔS^m (through m and the section) are among the derived results.
     project.InvalidateDerivedResults();
+}
+
+void OnSpreadEdited(Project& project) {
+    // The spread enters no histogram: the classic computation takes C at its mean and B = 1.
+    project.InvalidateResults();
 }
 
 void OnHistogramGridEdited(Project& project) {
@@ -88,6 +95,8 @@ std::optional<DesignProbabilityLine> OnDesignProbabilityEdited(Project& project)
     if (project.Display().resultsChartEnabled) {
         line = MakeDesignProbabilityLine(project.language, project.inputs);
     }
+    // The table's first years are those of the old Pd.
+    project.sensitivity.reset();
     if (project.IsValid(CacheMark::ResistanceAd)) HideYearResults(project);
     return line;
 }
@@ -99,6 +108,9 @@ bool ReactToEdit(Project& project, std::string_view control) {
             return true;
         case EditReaction::MaterialOrSection:
             OnMaterialOrSectionEdited(project);
+            return true;
+        case EditReaction::Spread:
+            OnSpreadEdited(project);
             return true;
         case EditReaction::HistogramGrid:
             OnHistogramGridEdited(project);

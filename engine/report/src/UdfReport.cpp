@@ -16,6 +16,7 @@ constexpr int kDesignProbability = 276;
 constexpr int kMaterialConstantC = 277;
 constexpr int kMaterialConstantM = 278;
 constexpr int kReportTitle = 280;
+constexpr int kSpreads = 663;
 
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kBlankLine = " \r\n";
@@ -64,6 +65,12 @@ void AppendGroup(std::string& file, const ResultsTable& table, const InspectionY
     file += kBlankLine;
 }
 
+// The coefficients of variation of C and of the model factor B, as typed.
+std::string SpreadsLine(const Project& project) {
+    return FormatMessage(project.Text(kSpreads), {project.inputs.materialConstantCoVText,
+                                                  project.inputs.modelFactorCoVText});
+}
+
 }  // namespace
 
 std::string ProposedUdfReportName(const Inputs& inputs) {
@@ -82,6 +89,8 @@ std::string ComposeUdfReport(const Project& project, const InspectionPlan& plan,
     AppendLine(file, project.Text(kDesignProbability) + inputs.designProbabilityText);
     AppendLine(file, project.Text(kMaterialConstantC) + inputs.materialConstantText);
     AppendLine(file, project.Text(kMaterialConstantM) + inputs.exponentText);
+    // Only with a spread: a report of exact C and B reads as it always has.
+    if (inputs.HasSpread()) AppendLine(file, SpreadsLine(project));
     file += kBlankLine;
     for (int inspection = 1; inspection <= plan.inspectionCount; ++inspection) {
         for (const EventGroup& group : kGroups) {

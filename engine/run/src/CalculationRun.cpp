@@ -52,8 +52,9 @@ RunEnd Run(RunContext& run) {
 
     if (project.integration.refined) {
         if (const auto end = run_detail::PrepareRefinedModel(run)) return *end;
-    } else if (const auto end = run_detail::FormYearIndependentHistograms(run)) {
-        return *end;
+    } else {
+        run_detail::WarnOfIgnoredSpread(run);
+        if (const auto end = run_detail::FormYearIndependentHistograms(run)) return *end;
     }
     if (const auto end = run_detail::ComputeYears(run)) return *end;
 
@@ -65,6 +66,35 @@ RunEnd Run(RunContext& run) {
 }
 
 }  // namespace
+
+namespace run_detail {
+
+RunEnd RunBlockZero(Project& project, const RunEnvironment& environment) {
+    RunningMark running(project);
+    RunContext run{project, environment, false};
+    RunEnd end = RunEnd::Finished;
+    if (const auto early = PrepareRun(run)) {
+        end = *early;
+    } else if (const auto settled = SettleYears(run)) {
+        end = *settled;
+    } else {
+        project.run.computedYears.clear();
+        project.run.accuracy.reset();
+        project.StopFlag = false;
+        std::optional<RunEnd> stopped;
+        if (project.integration.refined) {
+            stopped = PrepareRefinedModel(run);
+        } else {
+            stopped = FormYearIndependentHistograms(run);
+        }
+        if (!stopped) stopped = ComputeYears(run);
+        if (stopped) end = *stopped;
+    }
+    EndEarly(project);
+    return end;
+}
+
+}  // namespace run_detail
 
 RunEnd RunCalculation(Project& project, const RunEnvironment& environment) {
     RunningMark running(project);

@@ -6,6 +6,7 @@
 #include "engine/inputs/InputChecks.h"
 #include "engine/inputs/InputEdits.h"
 #include "model/ArithmeticFaults.h"
+#include "texts/MessageFormat.h"
 
 namespace ferrolyt::run_detail {
 namespace {
@@ -20,6 +21,7 @@ constexpr int kYearOutOfRange = 75;
 constexpr int kEndBeforeStart = 244;
 constexpr int kEndBeforeStartEnd = 245;
 constexpr int kStepNotNumber = 246;
+constexpr int kSpreadIgnored = 662;
 constexpr std::string_view kSingleYearStep = "0";
 
 // s/h for the calibration function. A section of no height gives no ratio here; the steps that
@@ -73,6 +75,9 @@ std::optional<RunEnd> PrepareRun(RunContext& run) {
     project.EnableControls(false);
     LeaveField(project, "EdPocetIntervalu");
     if (!LeaveField(project, "EdEps").passed) return RunEnd::Refused;
+    // The spreads of C and B may come from a file that no field check has seen.
+    if (!LeaveField(project, "EdKonstCCoV").passed) return RunEnd::Refused;
+    if (!LeaveField(project, "EdModelBCoV").passed) return RunEnd::Refused;
     ChangeDisplay(project, [&](RunDisplay& display) {
         display.projectSaveEnabled = project.IsValid(CacheMark::ResistanceAd);
     });
@@ -155,6 +160,16 @@ std::optional<RunEnd> SettleYears(RunContext& run) {
         return RunEnd::Declined;
     }
     return std::nullopt;
+}
+
+void WarnOfIgnoredSpread(RunContext& run) {
+    Project& project = run.project;
+    const Inputs& inputs = project.inputs;
+    // The refinement computes again what the person has just been told about.
+    if (run.refinementRun) return;
+    if (inputs.materialConstantCoV <= 0.0 && inputs.modelFactorCoV <= 0.0) return;
+    project.ShowWarning(FormatMessage(project.Text(kSpreadIgnored),
+                                      {inputs.materialConstantCoVText, inputs.modelFactorCoVText}));
 }
 
 }  // namespace ferrolyt::run_detail

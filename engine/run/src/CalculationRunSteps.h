@@ -6,8 +6,8 @@
 #include <memory>
 #include <optional>
 
-#include "engine/run/CalculationRun.h"
 #include "engine/refined/RefinedModel.h"
+#include "engine/run/CalculationRun.h"
 #include "model/InspectionPlan.h"
 
 namespace ferrolyt::run_detail {
@@ -42,14 +42,19 @@ void EndEarly(Project& project);
 // How a run that stopped with StopFlag ended: by the person's interrupt or by a failing step.
 RunEnd StoppedEnd(const Project& project);
 
-// Before the years: checks the interval count and epsilon, sets the headings, clears the results
-// and forms the input histograms that are missing. An epsilon its check refuses (one from a file,
-// which no field check has seen) refuses the run: no range walk could end with it.
+// Before the years: checks the interval count, epsilon and the spreads of C and B, sets the
+// headings, clears the results and forms the input histograms that are missing. An epsilon its
+// check refuses (one from a file, which no field check has seen) refuses the run: no range walk
+// could end with it.
 std::optional<RunEnd> PrepareRun(RunContext& run);
 
 // Takes the years from the remembered texts, warns of a step other than 1, refuses a zero step and
 // asks the person to confirm the range.
 std::optional<RunEnd> SettleYears(RunContext& run);
+
+// A classic run takes C at its mean and the model factor B = 1: when either has a spread, the
+// person is told once (a warning) that this run leaves it out. A refinement run says nothing.
+void WarnOfIgnoredSpread(RunContext& run);
 
 // Forms the stress range, ΔS^m, R(ad) and R(aac), unless they are still valid from an earlier run.
 std::optional<RunEnd> FormYearIndependentHistograms(RunContext& run);
@@ -74,5 +79,10 @@ void KeepProjectSaveWithClassicHistograms(RunContext& run);
 
 // After the years: finds the first and later inspections and writes the U-D-F report.
 RunEnd PlanInspectionsAndReport(RunContext& run);
+
+// A run that stops after block 0 of its years: the same preparation, years and computation as
+// RunCalculation, without the inspections, the report and the accuracy check. What a question
+// asked of many moved copies of the inputs needs, where only block 0 counts.
+RunEnd RunBlockZero(Project& project, const RunEnvironment& environment);
 
 }  // namespace ferrolyt::run_detail

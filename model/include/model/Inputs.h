@@ -86,7 +86,7 @@ struct Inputs {
     // model factor B (lognormal with mean 1); 0 means exact.
     std::string materialConstantCoVText = "0";  // EdKonstCCoV
     std::string modelFactorCoVText = "0";       // EdModelBCoV
-    std::string projectText;                         // EdProjekt: free description of the project
+    std::string projectText;                    // EdProjekt: free description of the project
 
     // ---- values after a passed check ----
     double materialConstant = 2.2e-13;   // C
@@ -126,6 +126,11 @@ struct Inputs {
     // (`HorMez`). Later inspections start from the lower bound of the first one when `DolMez`
     // is checked.
     MenuRadioPair laterInspectionBound{true, false};
+
+    // C or the model factor B has a spread: a coefficient of variation whose text reads as
+    // anything but 0 (a text its check would refuse counts too, so that no file or report quietly
+    // drops it). Without a spread every file and report keeps the layout it had before the spreads.
+    bool HasSpread() const;
 
     bool ControlPrintOn() const { return controlPrint.firstChecked; }
     bool LaterInspectionsFromLowerBound() const { return laterInspectionBound.firstChecked; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "model/RunDisplay.h"
 #include "model/RunState.h"
 #include "model/RunningCycleSum.h"
+#include "model/SensitivityTable.h"
 #include "model/UserPort.h"
 #include "model/WorkingFolders.h"
 #include "texts/Language.h"
@@ -60,6 +62,8 @@ class Project {
     ResultsTable results;
     RunState run;                // the calculation run: its years, headings and computed years
     InspectionPlan inspections;  // the inspection years found by the last run
+    // The sensitivity table, once computed for the inputs as they stand; cleared with the results.
+    std::optional<SensitivityTable> sensitivity;
 
     // ---- folders and the current project file ----
     WorkingFolders folders;
@@ -82,6 +86,12 @@ class Project {
     // Any change of an input makes every derived histogram and result invalid (the input
     // histograms stay, so the next run reuses them) and takes the result displays away.
     void InvalidateDerivedResults();
+    // The results of the last run no longer hold, but every histogram does: an input that enters
+    // none of them changed (the spread of C or of the model factor B, which only the refined
+    // computation and the accuracy check take). The result displays go as with
+    // InvalidateDerivedResults (saving too, until a run has checked the new inputs); every cache
+    // mark stays.
+    void InvalidateResults();
     // As InvalidateDerivedResults, and the input histograms InputHist[2..6] are invalid too.
     void InvalidateInputs();
     // Makes the input panels and menus usable, or leaves only the interrupt reachable.
@@ -111,6 +121,8 @@ class Project {
         bool derivedResultsInvalidated = false;
         bool inputTabRequested = false;
     };
+    // Takes the result displays out of `display`.
+    static void HideResults(RunDisplay& display);
     void ShowBox(int titleNumber, const std::string& text, DialogType type);
     // Clears the derived marks and takes the result displays out of `display`.
     void InvalidateDerived(RunDisplay& display);

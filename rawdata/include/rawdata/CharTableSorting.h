@@ -9,7 +9,7 @@
 
 namespace ferrolyt {
 
-// The keys of the sort combo, each sorting by the table column of the same number.
+// The keys of the sort combo, 1..9 each sorting by the table column of the same number.
 enum class CharTableSortKey : int {
     Tightness = 1,
     Median = 2,
@@ -19,7 +19,13 @@ enum class CharTableSortKey : int {
     StandardDeviation = 6,
     Variation = 7,
     Skewness = 8,
-    Kurtosis = 9
+    Kurtosis = 9,
+    // The likelihood criteria sort by the type's likelihood fit, smallest first, types without
+    // one last.
+    Aic = 10,
+    Bic = 11,
+    Ks = 12,
+    Ad = 13
 };
 
 // Mean, standard deviation and skewness can also be sorted by their distance to a reference

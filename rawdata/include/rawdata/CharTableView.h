@@ -9,6 +9,7 @@
 #include "model/Project.h"
 #include "rawdata/CharTableRows.h"
 #include "rawdata/CharTableSorting.h"
+#include "rawdata/FitCriteria.h"
 #include "rawdata/FitSession.h"
 #include "rawdata/RawDataSession.h"
 
@@ -24,13 +25,17 @@ enum class DistanceReference {
 // accepted.
 inline constexpr int kCharTableRows = 23;
 
+// The sort key of the table that ranks as `criterion` does.
+CharTableSortKey CriterionSortKey(FitCriterion criterion);
+
 class CharTableView {
   public:
     CharTableView(Project& project, const RawDataSession& rawData, FitSession& fit);
     CharTableView(const CharTableView&) = delete;
     CharTableView& operator=(const CharTableView&) = delete;
 
-    // Opening the window: the accepted types sorted by tightness, then the plausibility check.
+    // Opening the window: the accepted types sorted by the fit's criterion (the tightness unless
+    // another was chosen), then the plausibility check.
     void Open();
 
     // ---- the grids ----
@@ -38,7 +43,8 @@ class CharTableView {
     const CharTableRow& RawDataRow() const { return rawDataRow_; }
     const std::array<std::string, 3>& DataStatistics() const { return dataStatistics_; }
     // Cell (column, row) of the grid of types, rows 1..23: column 0 the row number ("  1", ...,
-    // "10", ...) for the rows of accepted types, columns 1..11 the table row shown there.
+    // "10", ...) for the rows of accepted types, columns 1..11 the table row shown there, 12..17
+    // the likelihood columns of its type (log-likelihood, AIC, BIC, KS, its p-value, AD).
     std::string Cell(int column, int row) const;
     // The table row shown in grid row 1..23, 0 for an empty grid row.
     int ShownTableRow(int row) const { return shown_[static_cast<std::size_t>(row - 1)]; }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "rawdata/CharTableRows.h"
+#include "rawdata/MaximumLikelihood.h"
 
 namespace ferrolyt {
 
@@ -34,6 +35,9 @@ struct FitResults {
     // The Weibull shape of the largest tightness in the scan of shapes; the Weibull histograms
     // use it.
     double weibullShape = 0.0;
+    // The maximum-likelihood fit of every type to the values inside the histogram's bounds, by
+    // type index.
+    LikelihoodFits likelihood;
 };
 
 // The ranked position of a type, or -1 when it is not among the first `keptCount`.

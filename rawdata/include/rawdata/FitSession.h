@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/Project.h"
+#include "rawdata/FitCriteria.h"
 #include "rawdata/FitResults.h"
 #include "rawdata/FitTightness.h"
 #include "rawdata/RawDataFile.h"
@@ -70,6 +71,16 @@ class FitSession {
     // The raw data's row of the table, from the last build of the non-parametric histogram.
     CharTableRow RawDataRow() const;
 
+    // ---- the ranking ----
+    // The criterion the type list is ranked by (the tightness unless chosen otherwise). A new
+    // criterion ranks the present results again and chooses the first type.
+    FitCriterion Criterion() const { return criterion_; }
+    void SetCriterion(FitCriterion criterion);
+    // The likelihood fit of the type at `position` of the type list (an undefined fit outside it).
+    const LikelihoodFit& LikelihoodAt(int position) const;
+    // The class count the values suggest (Freedman-Diaconis, 3..256); 0 without data.
+    int SuggestedClassCount() const;
+
     // ---- the chosen type ----
     // Chooses the type at `position` of the type list and shows its histogram (generated over
     // its own range, turned towards the data) in WorkHist through the raw-data session. False
@@ -111,8 +122,14 @@ class FitSession {
     void RankAndShowBest();
     bool ShowChosen(const std::string& caption);
 
+    // The values the likelihood fits use: those inside the histogram's bounds.
+    std::vector<double> ValuesInBounds() const;
+
     Project& project_;
     RawDataSession& rawData_;
+    FitCriterion criterion_ = FitCriterion::Tightness;
+    // The results ranked by tightness, from which every other ranking is made.
+    FitResults tightnessResults_;
     std::string epsilonText_ = "1E-7";
     std::string fallbackEpsilonText_ = "1E-7";
     double epsilon_ = 1e-7;

@@ -4,10 +4,11 @@
 // choices rather than written out one by one: each of the five rows parametric or taken from
 // measured data (the fitted type's histogram or the data histogram itself), each load type, each
 // integration method, the refined computation on and off, both languages, the control print, the
-// lower or upper bound of the later inspections, and a range of years that finds 1 to 10
-// inspections. A state is put into a project the way the windows put it there: the row through
-// the raw-data session (reading a file of 200 values, fitting, handing the histogram back), the
-// rest through the input fields, the menus and the integration settings.
+// lower or upper bound of the later inspections, a range of years that finds 1 to 10
+// inspections, and exact or uncertain C and model factor B. A state is put into a project the way
+// the windows put it there: the row through the raw-data session (reading a file of 200 values,
+// fitting, handing the histogram back), the rest through the input fields, the menus and the
+// integration settings.
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -40,6 +41,7 @@ struct ProjectState {
     bool controlPrint = false;
     bool upperBound = false;
     int endYear = 80;
+    int spreads = 0;  // index into kSpreads
 };
 
 // The choices, one list per dimension.
@@ -49,6 +51,15 @@ inline constexpr int kMethods[] = {0, 1, 2, 3, 4};
 // in the thirties and the later ones follow every twelve to fifteen years, so these find from one
 // to ten inspections.
 inline constexpr int kEndYears[] = {40, 55, 70, 85, 100, 115, 130, 150, 170, 300};
+
+// The coefficients of variation of C and of the model factor B (EdKonstCCoV, EdModelBCoV): exact,
+// both uncertain, and each alone (a file keeps both texts as soon as one is not 0).
+struct SpreadTexts {
+    const char* constantC;
+    const char* modelFactorB;
+};
+inline constexpr SpreadTexts kSpreads[] = {
+    {"0", "0"}, {"0.35", "0.1"}, {"1.5", "0"}, {"0", "2E-1"}};
 
 // The load of each load type that stresses the first-start beam (s = 400, h = 100, w = 10) by
 // about 36 MPa, as the first start's 6 kN in three-point bending does: kN, kNm, kN, kN.
@@ -71,6 +82,8 @@ inline ProjectState StateOfIndex(int index) {
     state.controlPrint = index / 5 % 2 == 1;
     state.upperBound = index / 7 % 2 == 1;
     state.endYear = kEndYears[index % 10];
+    // A third of the states, both computations and both languages among them, have a spread.
+    state.spreads = index % 3 == 1 ? 1 + index / 3 % 3 : 0;
     return state;
 }
 
@@ -83,7 +96,8 @@ inline std::string Describe(const ProjectState& state) {
            std::to_string(state.method) + (state.refined ? ", refined" : ", classic") +
            (state.czech ? ", Czech" : ", English") + (state.controlPrint ? ", control print" : "") +
            (state.upperBound ? ", upper bound" : ", lower bound") + ", years 0.." +
-           std::to_string(state.endYear);
+           std::to_string(state.endYear) + ", CoV of C " + kSpreads[state.spreads].constantC +
+           ", of B " + kSpreads[state.spreads].modelFactorB;
 }
 
 // 200 measured values of each row (and of the load under each load type), drawn around the
@@ -173,6 +187,8 @@ class StateMaker {
             project.histograms.InputHist[slot] = handed.histogram;
             project.SetCacheMark(InputSlotMark(slot), true);
         }
+        SetInputByKey(project, "EdKonstCCoV", kSpreads[state.spreads].constantC);
+        SetInputByKey(project, "EdModelBCoV", kSpreads[state.spreads].modelFactorB);
         project.inputs.controlPrint = {state.controlPrint, !state.controlPrint};
         project.inputs.laterInspectionBound = {!state.upperBound, state.upperBound};
         const auto method = IntegrationMethodFromIndex(state.method);

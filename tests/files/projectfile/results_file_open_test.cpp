@@ -299,7 +299,8 @@ TEST(ResultsFileRefusalText, NamesTheValueByItsNumberAndItsFieldInBothLanguages)
               "místě.\r\n\r\nNic nebylo změněno.");
     // Every value of the file has a field of its own in both languages.
     std::set<std::string> names;
-    for (int value = 1; value <= 50; ++value) {
+    // (51..55 are those of the block of the spreads after the last value.)
+    for (int value = 1; value <= 55; ++value) {
         for (const Language& language : {czech, english}) {
             const std::string name = ProjectFileFieldName(language, value);
             EXPECT_FALSE(name.empty()) << value;
@@ -307,7 +308,7 @@ TEST(ResultsFileRefusalText, NamesTheValueByItsNumberAndItsFieldInBothLanguages)
             EXPECT_TRUE(names.insert(name).second) << name;
         }
     }
-    EXPECT_EQ(ProjectFileFieldName(english, 51), "");
+    EXPECT_EQ(ProjectFileFieldName(english, 56), "");
 }
 
 // Random damage to a valid file: every refused file leaves the project as it was, and whatever

@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "engine/run/CalculationRun.h"
 #include "engine/inputs/InputEdits.h"
+#include "engine/run/CalculationRun.h"
 #include "projectfile/ProjectFile.h"
 #include "testing/Histograms.h"
 #include "testing/ScriptedUserPort.h"

@@ -86,6 +86,7 @@ TEST(ResultsFileStates, SavedOpenedAndSavedAgainIsTheSameFileAndRunsToTheSameNum
     const fs::path first = folder.Path() / "first.Vys";
     const fs::path second = folder.Path() / "second.Vys";
     std::set<int> inspectionsFound;
+    std::set<bool> spreadsKept;
     for (int index = 0; index < 243; ++index) {
         const ProjectState state = testing::StateOfIndex(index);
         SCOPED_TRACE(testing::Describe(state));
@@ -114,8 +115,13 @@ TEST(ResultsFileStates, SavedOpenedAndSavedAgainIsTheSameFileAndRunsToTheSameNum
         ASSERT_TRUE(reopened.opened) << Shown(reopened.port);
         ASSERT_EQ(SaveProject(reopened.project, second), ProjectSaveResult::Saved);
         ASSERT_TRUE(Bytes(first) == Bytes(second));
+        EXPECT_EQ(reopened.project.inputs.materialConstantCoVText,
+                  project.inputs.materialConstantCoVText);
+        EXPECT_EQ(reopened.project.inputs.modelFactorCoV, project.inputs.modelFactorCoV);
         EXPECT_TRUE(RunAndKeep(reopened.project) == before);
+        spreadsKept.insert(project.inputs.HasSpread());
     }
+    EXPECT_EQ(spreadsKept, (std::set<bool>{false, true}));
     // The years of the table reach every count of inspections the table can show.
     EXPECT_EQ(inspectionsFound, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
 }

@@ -72,8 +72,14 @@ TEST_F(MainWindowSettingsTest, HandEditedValues) {
         "Ferrolyt-Form1EdVyskaH=250\n"
         "Ferrolyt-Form1Kont.Tisk Ano=abc\n"
         "Ferrolyt-Form1CBTypZat=7\n"
-        "Ferrolyt-Form1CBNejRozZad=1\n");
+        "Ferrolyt-Form1CBNejRozZad=1\n"
+        "Ferrolyt-Form1EdKonstCCoV=-0.3\n"
+        "Ferrolyt-Form1EdModelBCoV=0.2\n");
     const Inputs& inputs = project_.inputs;
+    // A spread its field refuses stays exact until the person corrects it; the run refuses it.
+    EXPECT_EQ(inputs.materialConstantCoVText, "-0.3");
+    EXPECT_EQ(inputs.materialConstantCoV, 0.0);
+    EXPECT_EQ(inputs.modelFactorCoV, 0.2);
     // A text key takes whatever the file holds; the field's check reports it later.
     EXPECT_EQ(inputs.endYearText, "abc");
     EXPECT_EQ(inputs.widthText, "abc");
@@ -123,6 +129,8 @@ TEST_F(MainWindowSettingsTest, RoundTripOfEveryKey) {
     in.intervalCountText = "128";
     in.materialConstantText = "3.1E-12";
     in.exponentText = "2.5", in.exponent = 2.5;
+    in.materialConstantCoVText = "0.35", in.materialConstantCoV = 0.35;
+    in.modelFactorCoVText = "1E-1", in.modelFactorCoV = 0.1;
     in.startYearText = "5";
     in.yearStepText = "2";
     in.endYearText = "120";
@@ -178,7 +186,8 @@ TEST_F(MainWindowSettingsTest, RoundTripOfEveryKey) {
          {"\nFerrolyt-Form1jazyk cesky=1\n", "\nFerrolyt-Form1jazyk anglicky=0\n",
           "\nFerrolyt-Form1Kont.Tisk Ano=1\n", "\nFerrolyt-Form1Horni Mez=1\n",
           "\nFerrolyt-Form1EdRokKon=120\n", "\nFerrolyt-Form1EdZatSigma=0.4\n",
-          "\nFerrolyt-Form1CBCelKmitZad=1\n"}) {
+          "\nFerrolyt-Form1CBCelKmitZad=1\n", "\nFerrolyt-Form1EdKonstCCoV=0.35\n",
+          "\nFerrolyt-Form1EdModelBCoV=1E-1\n"}) {
         EXPECT_NE(bytes.find(line), std::string::npos) << line;
     }
     // Pd and the project text are not kept.

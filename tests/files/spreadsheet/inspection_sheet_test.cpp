@@ -84,6 +84,22 @@ TEST_F(InspectionSheetLayout, LaterTablesStandSideBySideWithTheirOwnHeadings) {
     EXPECT_EQ(At(3, 1), "Design probability   Pd = 2.277E-2");
 }
 
+// The spreads of C and B in the free row under the heading, only when there are any.
+TEST_F(InspectionSheetLayout, TheHeadingNamesTheSpreadsOfCAndBWhenThereAreAny) {
+    project.inputs.modelFactorCoVText = "0.00";
+    Compose({0, 1, 2}, 1);
+    EXPECT_EQ(At(6, 1), std::nullopt);
+    project.inputs.modelFactorCoVText = "0.15";
+    Compose({0, 1, 2}, 1);
+    EXPECT_EQ(At(6, 1), "Variační koeficient  C  = 0,  modelového součinitele B  = 0.15");
+    EXPECT_EQ(At(5, 1), "Materiálová konstanta    m  = 3");
+    EXPECT_EQ(At(7, 3), "1.Prohlídka");
+    project.language.czech = false;
+    project.inputs.materialConstantCoVText = "0.35";
+    Compose({0, 1, 2}, 1);
+    EXPECT_EQ(At(6, 1), "Coefficient of variation of C  = 0.35,  of the model factor B  = 0.15");
+}
+
 TEST_F(InspectionSheetLayout, WithoutInspectionsOnlyTheHeadingIsWritten) {
     Compose({0, 1, 40}, 0);
     ASSERT_EQ(sheet.cells.size(), 5u);

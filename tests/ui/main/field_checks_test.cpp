@@ -21,7 +21,12 @@ struct FieldCase {
 
 // The texts are typed key by key, so they are made only of keys the field's filter lets through.
 constexpr FieldCase kFieldCases[] = {
-    {"EdKonstC", "1..2", 8, ")", true, "3E-13", "EdMocM"},
+    {"EdKonstC", "1..2", 8, ")", true, "3E-13", "EdKonstCCoV"},
+    {"EdKonstCCoV", "-0.1", 660, ")", true, "0.35", "EdModelBCoV"},
+    {"EdKonstCCoV", "2", 660, ")", true, "1.99", "EdModelBCoV"},
+    {"EdKonstCCoV", "1..2", 660, ")", true, "0", "EdModelBCoV"},
+    {"EdModelBCoV", "2E0", 661, ")", true, "0.1", "EdMocM"},
+    {"EdModelBCoV", "", 661, ")", true, "0", "EdMocM"},
     {"EdMocM", "0", 51, ") < 0", true, "3.5", "CBCelKmitZad"},
     {"EdMocM", "1..2", 41, ")", true, "3", "CBCelKmitZad"},
     {"EdRozpetiS", "E", 264, ")", true, "400", "EdVyskaH"},
@@ -72,7 +77,7 @@ TEST(FieldChecks, AZeroConstantIsRemarkedButTheFocusMovesOn) {
     QTest::keyClick(f.Edit("EdKonstC"), Qt::Key_Return);
     MainWindowFixture::Settle();
     EXPECT_EQ(f.MessageTexts(), std::vector<std::string>{f.Text(9)});
-    EXPECT_EQ(f.FocusName(), "EdMocM");
+    EXPECT_EQ(f.FocusName(), "EdKonstCCoV");
 }
 
 TEST(FieldChecks, AnEndBeforeTheStartNamesBothYears) {

@@ -17,6 +17,31 @@ TEST(KeyFilters, ARealEditTurnsACommaIntoAPointAndASmallEIntoACapital) {
     EXPECT_EQ(f.project.inputs.materialConstantText, "2.5E3");
 }
 
+TEST(KeyFilters, TheSpreadsOfCAndBTakeTheKeysOfARealNumber) {
+    MainWindowFixture f;
+    f.ShowActive();
+    f.FocusOn("EdKonstCCoV");
+    f.Retype("EdKonstCCoV", "0,3x5");
+    EXPECT_EQ(f.Edit("EdKonstCCoV")->text(), "0.35");
+    f.FocusOn("EdModelBCoV");
+    f.Retype("EdModelBCoV", "1e-1%");
+    EXPECT_EQ(f.Edit("EdModelBCoV")->text(), "1E-1");
+    QTest::keyClick(f.Edit("EdModelBCoV"), Qt::Key_Tab);
+    MainWindowFixture::Settle();
+    EXPECT_TRUE(f.port.Messages().empty());
+    EXPECT_EQ(f.project.inputs.materialConstantCoVText, "0.35");
+    EXPECT_EQ(f.project.inputs.materialConstantCoV, 0.35);
+    EXPECT_EQ(f.project.inputs.modelFactorCoV, 0.1);
+    // Each says what it is in its tool tip and to a screen reader, not by its label's value.
+    const QLineEdit* constantC = f.Edit("EdKonstCCoV");
+    const QLineEdit* modelFactorB = f.Edit("EdModelBCoV");
+    EXPECT_FALSE(constantC->toolTip().isEmpty());
+    EXPECT_NE(constantC->toolTip(), modelFactorB->toolTip());
+    EXPECT_FALSE(constantC->statusTip().isEmpty());
+    EXPECT_NE(constantC->accessibleName(), modelFactorB->accessibleName());
+    EXPECT_TRUE(modelFactorB->accessibleName().contains(QLatin1Char('B')));
+}
+
 TEST(KeyFilters, AnIntegerEditRefusesLettersOtherThanE) {
     MainWindowFixture f;
     f.ShowActive();

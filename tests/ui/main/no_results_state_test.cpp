@@ -37,13 +37,16 @@ struct EditCase {
     const char* control;
     bool inputGraphsStay;     // BitBtn2..BitBtn6
     bool yearFreeGraphsStay;  // BDeltaSigma, BJevU, BJevF
+    // BGN, BGV, BjevuUmSn, BjevuFmSn: the spreads of C and B enter no histogram at all.
+    bool yearGraphsStay = false;
 };
 
 constexpr EditCase kEditCases[] = {
     {"EdKonstC", true, false},          {"EdMocM", true, false},
     {"EdSirkaB", true, false},          {"EdEps", false, false},
     {"EdPocetIntervalu", false, false}, {"EdRokKon", true, true},
-    {"EdNavPravd", true, true},
+    {"EdNavPravd", true, true},         {"EdKonstCCoV", true, true, true},
+    {"EdModelBCoV", true, true, true},
 };
 
 TEST(NoResultsState, AnEditHidesTheResultsAndDisablesWhatNoLongerHolds) {
@@ -63,9 +66,11 @@ TEST(NoResultsState, AnEditHidesTheResultsAndDisablesWhatNoLongerHolds) {
             EXPECT_TRUE(f.Find<QWidget>(hidden)->isHidden()) << hidden;
         }
         for (const char* disabled :
-             {"BGrafVysl", "BExcel", "SaveProjekt", "GrafjevUDF1", "UlozExcel", "Ulozit1", "BGN",
-              "BGV", "BjevuUmSn", "BjevuFmSn"}) {
+             {"BGrafVysl", "BExcel", "SaveProjekt", "GrafjevUDF1", "UlozExcel", "Ulozit1"}) {
             EXPECT_FALSE(Enabled(f, disabled)) << disabled;
+        }
+        for (const char* graph : {"BGN", "BGV", "BjevuUmSn", "BjevuFmSn"}) {
+            EXPECT_EQ(Enabled(f, graph), c.yearGraphsStay) << graph;
         }
         for (const char* graph : {"BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5", "BitBtn6"}) {
             EXPECT_EQ(Enabled(f, graph), c.inputGraphsStay) << graph;

@@ -17,6 +17,10 @@ TEST(MainWindowSettings, WrittenOnClosingAndReadBackByTheNextWindow) {
     f.Retype("EdRokKon", "45");
     f.FocusOn("EdMezKluMi");
     f.Retype("EdMezKluMi", "235");
+    f.FocusOn("EdKonstCCoV");
+    f.Retype("EdKonstCCoV", "0.35");
+    f.FocusOn("EdModelBCoV");
+    f.Retype("EdModelBCoV", "0.1");
     f.FocusOn("EdEps");
     f.Item("Cestina")->trigger();
     f.Item("Ne1")->trigger();
@@ -34,6 +38,10 @@ TEST(MainWindowSettings, WrittenOnClosingAndReadBackByTheNextWindow) {
     MainWindow next(context);
     EXPECT_EQ(next.findChild<QLineEdit*>("EdRokKon")->text(), "45");
     EXPECT_EQ(next.findChild<QLineEdit*>("EdMezKluMi")->text(), "235");
+    EXPECT_EQ(next.findChild<QLineEdit*>("EdKonstCCoV")->text(), "0.35");
+    EXPECT_EQ(next.findChild<QLineEdit*>("EdModelBCoV")->text(), "0.1");
+    EXPECT_EQ(project.inputs.materialConstantCoV, 0.35);
+    EXPECT_EQ(project.inputs.modelFactorCoV, 0.1);
     EXPECT_EQ(next.findChild<QComboBox*>("CBTypPoNaTr")->currentIndex(), 3);
     EXPECT_TRUE(project.language.czech);
     EXPECT_EQ(next.findChild<QLabel*>("Label39")->text(), QString::fromUtf8("Typ namáhání"));

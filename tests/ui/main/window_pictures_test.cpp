@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QHeaderView>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -46,17 +48,26 @@ QStringList CutOff(const MainWindow& window) {
     return cut;
 }
 
+// The input tab at the default size shows every row whole: the page needs no scrolling.
+bool InputPageScrolls(const MainWindow& window) {
+    auto* frame = window.findChild<QScrollArea*>("TabSheet1");
+    return frame == nullptr || frame->verticalScrollBar()->isVisible() ||
+           frame->horizontalScrollBar()->isVisible();
+}
+
 TEST(WindowPictures, EveryCaptionFitsInBothLanguages) {
     MainWindowFixture f;
     f.window->resize(800, 534);
     f.ShowActive();
     QApplication::processEvents();
     EXPECT_EQ(CutOff(*f.window).join(", "), QString());
+    EXPECT_FALSE(InputPageScrolls(*f.window));
     SavePictures(*f.window, "english");
 
     f.Item("Cestina")->trigger();
     QApplication::processEvents();
     EXPECT_EQ(CutOff(*f.window).join(", "), QString());
+    EXPECT_FALSE(InputPageScrolls(*f.window));
     SavePictures(*f.window, "czech");
 }
 

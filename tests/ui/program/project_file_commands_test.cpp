@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QUrl>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -37,6 +38,7 @@
 #include "tessalib/test_hooks.h"
 #include "testing/QtPrinting.h"
 #include "testing/TemporaryFolder.h"
+#include "texts/MessageFormat.h"
 #include "ui/integration/IntegrationSettingsWindow.h"
 #include "ui/main/MainWindow.h"
 #include "ui/rawdata/RawDataWindow.h"
@@ -192,7 +194,12 @@ TEST_F(FileCommands,
        ASavedResultsFileOpenedAgainRestoresTheInputsAndTheNextRunGivesTheSameNumbers) {
     Project& project = CurrentProject();
     TypeProjectText(QStringLiteral("Most č. 5"));
+    ASSERT_EQ(SetInputByKey(project, "EdKonstCCoV", "0.35").status,
+              KeyedInputResult::Status::Applied);
     Run();
+    // The classic run said once, in a box, that it leaves the spread of C out.
+    const std::string notice = FormatMessage(project.Text(662), {"0.35", "0"});
+    EXPECT_EQ(std::count(boxes.texts.begin(), boxes.texts.end(), notice), 1);
     const YearResults before = ResultsOfTheRun(project);
     const auto label = [this](const char* name) {
         return Main().findChild<QLabel*>(QString::fromLatin1(name))->text();
@@ -218,6 +225,7 @@ TEST_F(FileCommands,
     TypeProjectText(QStringLiteral("jiný"));
     ASSERT_EQ(SetInputByKey(project, "EdKonstC", "3E-13").status,
               KeyedInputResult::Status::Applied);
+    ASSERT_EQ(SetInputByKey(project, "EdKonstCCoV", "0").status, KeyedInputResult::Status::Applied);
     ASSERT_EQ(SetInputByKey(project, "CBTypNamahani", "0").status,
               KeyedInputResult::Status::Applied);
     const bool czech = project.language.czech;
@@ -248,6 +256,8 @@ TEST_F(FileCommands,
 
     EXPECT_EQ(Text("EdProjekt"), QStringLiteral("Most č. 5"));
     EXPECT_EQ(Text("EdKonstC"), QStringLiteral("2.2E-13"));
+    EXPECT_EQ(Text("EdKonstCCoV"), QStringLiteral("0.35"));
+    EXPECT_EQ(Text("EdModelBCoV"), QStringLiteral("0"));
     EXPECT_EQ(Text("EdRokKon"), QStringLiteral("80"));
     EXPECT_EQ(Text("EdRokKrok"), QStringLiteral("10"));
     EXPECT_EQ(Text("EdPocetIntervalu"), QStringLiteral("16"));

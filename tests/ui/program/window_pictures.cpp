@@ -1,7 +1,7 @@
-// Grabs the windows a person reads after a run, for a person to look at: the results tab, the
-// inspections tab, the results charts window's three charts and the histogram window, after a
-// run of the first-start inputs with the main window at its default size, in both languages.
-// Run it again with QT_SCALE_FACTOR=2 to see them at twice the scale.
+// Grabs the windows a person reads after a run, for a person to look at: the input tab, the
+// results tab, the inspections tab, the results charts window's three charts and the histogram
+// window, after a run of the first-start inputs with the main window at its default size, in both
+// languages. Run it again with QT_SCALE_FACTOR=2 to see them at twice the scale.
 //
 //   window_pictures OUTPUT_FOLDER [DESIGN_PROBABILITY]
 #include <QAbstractButton>
@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
     for (const bool czech : {false, true}) {
         main.SwitchLanguage(czech);
         const std::string language = czech ? "cz" : "en";
-        for (const int page : {1, 2}) {
+        for (const int page : {0, 1, 2}) {
             tabs->setCurrentIndex(page);
             save(main, language + "-main-tab" + std::to_string(page));
         }
@@ -88,7 +88,10 @@ int main(int argc, char** argv) {
             save(main, language + "-main-log");
             logarithmic->setChecked(false);
         }
-        // The whole results page, also what the window would have to scroll to.
+        // The whole input and results pages, also what the window would have to scroll to.
+        if (auto* content = main.findChild<QWidget*>(QStringLiteral("TabSheet1Content"))) {
+            save(*content, language + "-input-page");
+        }
         if (auto* content = main.findChild<QWidget*>(QStringLiteral("TabSheet2Content"))) {
             save(*content, language + "-results-page");
         }

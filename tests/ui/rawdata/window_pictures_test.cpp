@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <cstdlib>
@@ -45,6 +46,13 @@ TEST(WindowPictures, EachStageInBothLanguages) {
         f.window.grab().save(ToQString((out / (language + "-2-fitted.png")).string()));
         f.window.findChild<QTabWidget*>("ChartPages")->setCurrentIndex(1);
         f.window.grab().save(ToQString((out / (language + "-2-quantiles.png")).string()));
+        f.window.findChild<QTabWidget*>("ChartPages")->setCurrentIndex(2);
+        f.window.grab().save(ToQString((out / (language + "-2-probabilities.png")).string()));
+        f.window.findChild<QTabWidget*>("ChartPages")->setCurrentIndex(3);
+        f.window.grab().save(ToQString((out / (language + "-2-fit-over-data.png")).string()));
+        f.window.findChild<QComboBox*>("CBKriterium")->setCurrentIndex(1);
+        emit f.window.findChild<QComboBox*>("CBKriterium")->activated(1);
+        f.window.grab().save(ToQString((out / (language + "-2-fit-over-data-aic.png")).string()));
         f.window.findChild<QTabWidget*>("ChartPages")->setCurrentIndex(0);
         f.window.Table().resize(1200, 600);
         f.window.Table().grab().save(ToQString((out / (language + "-3-table.png")).string()));

@@ -34,6 +34,10 @@ struct FieldCheckResult {
 // EdKonstCExit. Not a number: message 8 + text + ")". Empty or zero: message 9, and the focus
 // may move on (the person is reminded, not held).
 FieldCheckResult CheckMaterialConstant(const Language& language, Inputs& inputs);
+// EdKonstCCoV, EdModelBCoV: the coefficients of variation of C and of the stress-range model
+// factor B. Not a number, below 0, or 2 and above: message 660 (C) or 661 (B) + text + ")".
+FieldCheckResult CheckMaterialConstantCoV(const Language& language, Inputs& inputs);
+FieldCheckResult CheckModelFactorCoV(const Language& language, Inputs& inputs);
 // EdMocMExit. Empty or m <= 0: message 51 + text + ") < 0"; not a number: message 41 + text + ")".
 FieldCheckResult CheckExponent(const Language& language, Inputs& inputs);
 // EdRozpetiSExit, EdVyskaHExit, EdSirkaBExit. Not a number or negative: message 264, 217 or 76

@@ -26,6 +26,9 @@ void OnYearsEdited(Project& project);
 // EdSirkaBChange (the section turns the load into a stress): every derived result is invalid;
 // the input histograms stay.
 void OnMaterialOrSectionEdited(Project& project);
+// EdKonstCCoV, EdModelBCoV (the spread of C and of the model factor B): the shown results are
+// taken away, as after a change of C; every histogram stays valid, since none holds the spread.
+void OnSpreadEdited(Project& project);
 // EdEpsChange (EdEps and EdPocetIntervalu): the input histograms were built on the old grid, so
 // they are invalid too, and the year selector goes back to "0".
 void OnHistogramGridEdited(Project& project);
@@ -97,11 +100,11 @@ void ApplyDefaultCommandInputs(Project& project);
 //
 // Keys are the main window's settings-file keys without their window prefix, compared without
 // regard to case: EdRokT, EdRokKrok, EdRokKon, EdEps, EdPocetIntervalu, EdRozpetiS, EdVyskaH,
-// EdSirkaB, EdKonstC, EdMocM, CBTypNamahani, the Mi, Sigma and N edits of the five rows
-// (EdPocKmitMi ... EdNejRozN), their source combos (CBCelKmitZad, CBMezKluZad, CBZatZad,
-// CBPoNaTrZad, CBNejRozZad) and type combos (CBTypPocKmit ... CBTypNejRoz), the menu pairs
-// "Kont.Tisk Ano", "Kont.Tisk Ne", "Dolni mez", "Horni Mez" (value 0 or 1, acting as a click on
-// the item or on its partner), and EdNavPravd, which the settings file does not keep.
+// EdSirkaB, EdKonstC, EdMocM, EdKonstCCoV, EdModelBCoV, CBTypNamahani, the Mi, Sigma and N edits of
+// the five rows (EdPocKmitMi ... EdNejRozN), their source combos (CBCelKmitZad, CBMezKluZad,
+// CBZatZad, CBPoNaTrZad, CBNejRozZad) and type combos (CBTypPocKmit ... CBTypNejRoz), the menu
+// pairs "Kont.Tisk Ano", "Kont.Tisk Ne", "Dolni mez", "Horni Mez" (value 0 or 1, acting as a click
+// on the item or on its partner), and EdNavPravd, which the settings file does not keep.
 //
 // A value goes through the same check as when the person leaves the field; one the check
 // refuses changes nothing (not even the shown results) and its message comes back. An accepted

@@ -32,6 +32,7 @@ enum class EditReaction {
     None,               // the project text; a quantity edit is bound again after its check
     Years,              // OnYearsEdited
     MaterialOrSection,  // OnMaterialOrSectionEdited
+    Spread,             // OnSpreadEdited
     HistogramGrid,      // OnHistogramGridEdited
     DesignProbability,  // OnDesignProbabilityEdited
     LoadType,           // ChangeLoadType

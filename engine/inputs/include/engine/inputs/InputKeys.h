@@ -39,15 +39,15 @@ std::optional<NumberEditKind> NumberEditKindOf(std::string_view control);
 
 // Enter or Tab moves the focus along this chain: the deterministic inputs from top to bottom,
 // then each quantity row left to right, then the compute button.
-inline constexpr std::array<std::string_view, 38> kInputFocusChain = {
-    "CBTypNamahani",    "EdRokT",     "EdRokKrok",    "EdRokKon",     "EdEps",
-    "EdPocetIntervalu", "EdRozpetiS", "EdVyskaH",     "EdSirkaB",     "EdNavPravd",
-    "EdKonstC",         "EdMocM",     "CBCelKmitZad", "CBTypPocKmit", "EdPocKmitMi",
-    "EdPocKmitSigma",   "EdPocKmitN", "CBMezKluZad",  "CBTypMezKlu",  "EdMezKluMi",
-    "EdMezKluSigma",    "EdMezKluN",  "CBZatZad",     "CBTypZat",     "EdZatMi",
-    "EdZatSigma",       "EdZatN",     "CBPoNaTrZad",  "CBTypPoNaTr",  "EdPoNaTrMi",
-    "EdPoNaTrSigma",    "EdPoNaTrN",  "CBNejRozZad",  "CBTypNejRoz",  "EdNejRozMi",
-    "EdNejRozSigma",    "EdNejRozN",  "BPocitej"};
+inline constexpr std::array<std::string_view, 40> kInputFocusChain = {
+    "CBTypNamahani",    "EdRokT",      "EdRokKrok",      "EdRokKon",   "EdEps",
+    "EdPocetIntervalu", "EdRozpetiS",  "EdVyskaH",       "EdSirkaB",   "EdNavPravd",
+    "EdKonstC",         "EdKonstCCoV", "EdModelBCoV",    "EdMocM",     "CBCelKmitZad",
+    "CBTypPocKmit",     "EdPocKmitMi", "EdPocKmitSigma", "EdPocKmitN", "CBMezKluZad",
+    "CBTypMezKlu",      "EdMezKluMi",  "EdMezKluSigma",  "EdMezKluN",  "CBZatZad",
+    "CBTypZat",         "EdZatMi",     "EdZatSigma",     "EdZatN",     "CBPoNaTrZad",
+    "CBTypPoNaTr",      "EdPoNaTrMi",  "EdPoNaTrSigma",  "EdPoNaTrN",  "CBNejRozZad",
+    "CBTypNejRoz",      "EdNejRozMi",  "EdNejRozSigma",  "EdNejRozN",  "BPocitej"};
 
 // The control after `control` in the chain; empty for the compute button (the end of the chain)
 // and for a control that is not in it.

@@ -35,7 +35,8 @@ std::string ProposedUdfReportName(const Inputs& inputs);
 std::string FormatReportNumber(double value);
 
 // The whole file for the inputs, the run's years and the inspections found, in the current
-// language. `loadTypeText` is the load type as the load type combo shows it.
+// language. `loadTypeText` is the load type as the load type combo shows it. With a spread of C or
+// of the model factor B (Inputs::HasSpread) the heading names both coefficients of variation.
 std::string ComposeUdfReport(const Project& project, const InspectionPlan& plan,
                              const InspectionYears& years, std::string_view loadTypeText);
 
