@@ -71,6 +71,41 @@ TEST(BatchHistory, AHeaderAloneIsNoHistory) {
     EXPECT_EQ(ReadFile(empty), ReadFile(plain));
 }
 
+// A results file that brings a history (its block after the last value, as the program writes it
+// for no crack in 30 and a crack of 3.0 ± 0.5 mm in 40) is planned from by a refined run of it,
+// as the same history given by --history; a classic run of it is refused.
+TEST(BatchHistory, AResultsFileBringsItsHistory) {
+    const auto project = Scratch("project.Vys");
+    ASSERT_EQ(RunBatch({"run", "--save-project", project, "--csv", Scratch("classic.csv")}).status,
+              0);
+    const auto integer = [](int value) { return std::string{'\x02', static_cast<char>(value)}; };
+    const std::string zero = std::string(1, '\x05') + std::string(10, '\0');
+    const std::string three =
+        std::string(1, '\x05') + std::string(7, '\0') + "\xC0" + '\0' + "\x40";
+    const std::string half = std::string(1, '\x05') + std::string(7, '\0') + "\x80\xFE\x3F";
+    const std::string values = integer(2) + integer(30) + integer(40) + integer(0) + integer(1) +
+                               zero + three + zero + half;
+    const std::string name = "Ferrolyt:history";
+    const std::string block = std::string(1, '\x06') + static_cast<char>(name.size()) + name +
+                              integer(1) + integer(static_cast<int>(values.size())) + values;
+    WriteFile(project, ReadFile(project) + block);
+
+    const auto history = Scratch("history.csv");
+    WriteFile(history, std::string(kHeader) + "30,none,,\n40,crack,3.0,0.5\n");
+    const auto given = Scratch("given.csv");
+    const auto brought = Scratch("brought.csv");
+    ASSERT_EQ(RunBatch({"run", "--refined", "--history", history, "--csv", given}).status, 0);
+    const Outcome reopened = RunBatch({"run", "--refined", "--project", project, "--csv", brought});
+    ASSERT_EQ(reopened.status, 0) << reopened.err;
+    EXPECT_TRUE(Contains(reopened.out, "after the inspection history between years : 48 - 49"))
+        << reopened.out;
+    EXPECT_EQ(ReadFile(brought), ReadFile(given));
+    const Outcome classic = RunBatch({"run", "--project", project, "--csv", Scratch("c.csv")});
+    EXPECT_EQ(classic.status, 2);
+    EXPECT_TRUE(Contains(classic.err, "the refined computation plans from it. (--refined)"))
+        << classic.err;
+}
+
 TEST(BatchHistory, SaysWhenTheLastRecordIsAlreadyDue) {
     // Under 30 ± 3 kN a quarter of the beams have failed from the start with their crack below
     // ad: an inspection before the first load that finds no crack does not clear them.

@@ -284,6 +284,12 @@ constexpr MessageEntry kEntries[] = {
     {832, "velikost a směrodatnou odchylku má jen nalezená trhlina", "only a crack found has a size and a standard deviation"},
     {833, "Historii prohlídek nelze otevřít: %s", "The inspection history cannot be opened: %s"},
     {834, "rok leží za koncovým rokem výpočtu %s", "the year lies after the end year %s of the calculation"},
+    // The values of the results file's block of the inspection history.
+    {835, "počet záznamů historie prohlídek", "the number of records of the inspection history"},
+    {836, "roky záznamů historie prohlídek", "the years of the records of the inspection history"},
+    {837, "výsledky prohlídek historie", "the outcomes of the inspections of the history"},
+    {838, "změřené velikosti trhlin historie", "the measured crack sizes of the history"},
+    {839, "směrodatné odchylky měření historie", "the standard deviations of the history's measurements"},
 };
 // clang-format on
 

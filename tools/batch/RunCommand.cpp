@@ -95,8 +95,8 @@ constexpr int kAfterEndYear = 834;
 constexpr int kHistoryRefused = 824;
 
 // The history of --history, read and checked against the inputs before anything is run: a
-// malformed or unordered file, a record after the end year, or a classic run is refused with the
-// message on `notes`.
+// malformed or unordered file or a record after the end year is refused with the message on
+// `notes`.
 std::optional<InspectionHistory> ReadHistory(const Project& project, const std::string& path,
                                              std::ostream& notes) {
     const Language& language = project.language;
@@ -132,10 +132,6 @@ std::optional<InspectionHistory> ReadHistory(const Project& project, const std::
                   << '\n';
             return std::nullopt;
         }
-    }
-    if (!project.integration.refined && !reading.history->empty()) {
-        notes << "ferrolyt-batch: " << project.Text(kClassicHasNoHistory) << " (--refined)\n";
-        return std::nullopt;
     }
     return reading.history;
 }
@@ -199,12 +195,17 @@ int RunCommand(const RunOptions& options) {
     if (const std::optional<int> refused = ApplyInputSources(project, options)) return *refused;
     if (options.reportFile) project.inputs.controlPrint = {true, false};
     if (options.refined) project.integration.refined = true;
-    InspectionHistory history;
+    // The history of --history replaces the one a results file of --project brings.
     if (options.historyFile) {
         std::optional<InspectionHistory> read =
             ReadHistory(project, *options.historyFile, std::cerr);
         if (!read) return kExitUsage;
-        history = std::move(*read);
+        project.inspectionHistory = std::move(*read);
+    }
+    const InspectionHistory history = project.inspectionHistory;
+    if (!project.integration.refined && !history.empty()) {
+        std::cerr << "ferrolyt-batch: " << project.Text(kClassicHasNoHistory) << " (--refined)\n";
+        return kExitUsage;
     }
 
     RunEnvironment environment;
