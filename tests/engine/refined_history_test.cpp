@@ -194,5 +194,29 @@ TEST(RefinedHistory, SaysWhenTheLastRecordIsAlreadyDueOrImpossible) {
     EXPECT_EQ(none.given[35].pF, model->Year(35).pF);
 }
 
+// A crack measured sharply (3.0 ± 0.02 mm in 40) and left in is found again by any later
+// inspection: the next one is due all the same, and the plan ends with it.
+TEST(RefinedHistory, AnInspectionNoStructureCouldPassIsStillDue) {
+    const std::unique_ptr<RefinedModel> model = RefinedModel::Make(InputsOf({}), 80);
+    ASSERT_NE(model, nullptr);
+    const RefinedHistoryPlan plan =
+        PlanFromHistory(*model, {NoCrack(30), Crack(40, 3.0, 0.02)}, kPd, true, 10, 1);
+    ASSERT_EQ(plan.blocks.size(), 1u);
+    const int reach = plan.blocks[0].reachesPd;
+    EXPECT_GT(reach, 45);
+    EXPECT_GE(plan.given[static_cast<std::size_t>(reach)].pF, kPd);
+    EXPECT_LT(plan.given[static_cast<std::size_t>(reach) - 1].pF, kPd);
+    EXPECT_EQ(plan.blocks[0].inspection, reach - 1);
+    EXPECT_TRUE(plan.blocks[0].years.empty());
+    // Sharper still, the measurement is narrower than the states are apart: each weighs what it
+    // stands for, so the answer settles instead of jumping with the grid.
+    const RefinedHistoryPlan sharper =
+        PlanFromHistory(*model, {NoCrack(30), Crack(40, 3.0, 0.002)}, kPd, true, 10, 1);
+    for (int year : {reach - 1, reach, reach + 1}) {
+        const double pF = plan.given[static_cast<std::size_t>(year)].pF;
+        EXPECT_NEAR(sharper.given[static_cast<std::size_t>(year)].pF, pF, 0.05 * pF) << year;
+    }
+}
+
 }  // namespace
 }  // namespace ferrolyt

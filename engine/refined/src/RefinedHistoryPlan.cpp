@@ -68,10 +68,15 @@ RefinedHistoryPlan PlanFromHistory(RefinedModel& model, const InspectionHistory&
     int from = plan.lastRecord;
     while (reach && static_cast<int>(plan.blocks.size()) < inspections) {
         const int inspected = InspectionFor(*reach, from, fromLowerBound);
-        if (!structures->Inspect(inspected)) break;
         RefinedHistoryPlan::Block block;
         block.inspection = inspected;
         block.reachesPd = *reach;
+        // An inspection no structure could pass (a crack measured far above every ad and left
+        // in) is due all the same; nothing follows it.
+        if (!structures->Inspect(inspected)) {
+            plan.blocks.push_back(std::move(block));
+            break;
+        }
         for (int year = inspected; year <= lastYear; ++year) {
             block.years.push_back(structures->Year(year));
         }

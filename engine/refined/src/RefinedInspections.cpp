@@ -208,12 +208,23 @@ struct RefinedInspections::Impl {
     // The weight of a structure of load `l` in state `x` given the crack found: the chance that
     // the inspection's ad finds it times the density of the measurement. That it has not failed
     // is the business of SplitByFailure.
-    double MeasurementLikelihood(std::size_t l, double x, const MeasuredCrack& crack) const {
+    //
+    // A state stands for the states around it: a grid node for those split onto it from within
+    // one step either side (a spread of step²/6), a count of Nn for its lattice interval (a
+    // spread of step²/12). The measurement's variance takes that spread as well, in crack sizes,
+    // so that a measurement sharper than the states are apart still weighs them by what they
+    // stand for; at a measurement of 0.5 mm on the first start it adds a relative 4e-4.
+    double MeasurementLikelihood(std::size_t l, double x, const MeasuredCrack& crack,
+                                 double spacing, double spreadShare) const {
         const double found = 1.0 - passing[l].At(x);
         if (!(found > 0)) return 0.0;
-        const double size = crackSizes->SizeOf(x * model.loads[l].effect);
-        const double z = (size - crack.size) / crack.deviation;
-        return found * std::exp(-0.5 * z * z) / (crack.deviation * std::sqrt(2 * std::numbers::pi));
+        const double effect = model.loads[l].effect;
+        const double size = crackSizes->SizeOf(x * effect);
+        const double width = crackSizes->SizeOf((x + spacing / 2) * effect) -
+                             crackSizes->SizeOf((x - spacing / 2) * effect);
+        const double variance = crack.deviation * crack.deviation + spreadShare * width * width;
+        const double z2 = (size - crack.size) * (size - crack.size) / variance;
+        return found * std::exp(-0.5 * z2) / std::sqrt(2 * std::numbers::pi * variance);
     }
     void SplitByFailure(std::vector<LoadStates>& next);
     RefinedEvents Year(int year);
@@ -381,8 +392,8 @@ bool RefinedInspections::Impl::Advance(int year, const MeasuredCrack* crack) {
             if (crack) {
                 for (std::size_t k = 0; k < nodes; ++k) {
                     if (after.mass[k] != 0) {
-                        after.mass[k] *=
-                            MeasurementLikelihood(l, after.Position(k, gridStep), *crack);
+                        after.mass[k] *= MeasurementLikelihood(l, after.Position(k, gridStep),
+                                                               *crack, gridStep, 1.0 / 6);
                     }
                 }
             } else {
@@ -422,8 +433,8 @@ bool RefinedInspections::Impl::Advance(int year, const MeasuredCrack* crack) {
                     arriving.assign(counts.begin() + static_cast<std::ptrdiff_t>(first),
                                     counts.begin() + static_cast<std::ptrdiff_t>(end));
                     for (std::size_t c = first; c < end; ++c) {
-                        arriving[c - first] *=
-                            m * MeasurementLikelihood(l, positions.At(c), *crack);
+                        arriving[c - first] *= m * MeasurementLikelihood(l, positions.At(c), *crack,
+                                                                         since.Step(), 1.0 / 12);
                     }
                     DepositRun(after.mass, arriving, at + static_cast<double>(first) * perCount,
                                perCount, countsPerNode);

@@ -18,7 +18,7 @@ struct RefinedHistoryPlan {
     // The inspections after the history, the first in the first year from the last record's on
     // whose p(F) reaches Pd, each later one where the block of the one before (given that it
     // finds no crack) reaches Pd again; the years of each block run from its inspection to the
-    // model's last year.
+    // model's last year (none for an inspection no structure could pass: the plan ends there).
     struct Block {
         int inspection = 0;
         int reachesPd = 0;  // the year whose p(F) reaches Pd, which places the inspection
