@@ -1,6 +1,7 @@
 # The program as a person installs it: `cmake --install build/default --prefix PREFIX` puts
 #   PREFIX/bin/ferrolyt, PREFIX/bin/ferrolyt-batch,
-#   PREFIX/lib/libtessalib.so*,
+#   PREFIX/lib/libtessalib.so*, PREFIX/lib/libtessalib-widgets.so (the library's message box,
+#   which it loads from its own folder),
 #   PREFIX/share/applications/ferrolyt.desktop,
 #   PREFIX/share/icons/hicolor/scalable/apps/ferrolyt.svg.
 # The programs find their library through the RUNPATH $ORIGIN/../lib, so the installed tree can be
@@ -18,6 +19,8 @@ install(TARGETS ferrolyt ferrolyt-batch RUNTIME DESTINATION bin)
 # The library with its versioned names; the bare libtessalib.so link only serves builds against it,
 # but it is cheap and keeps `ldconfig -n` and plug-in loaders content.
 install(TARGETS tessalib LIBRARY DESTINATION ${FERROLYT_INSTALL_LIBDIR})
+# The module of the message box sits beside the library, where the library looks for it.
+install(TARGETS tessalib_widgets LIBRARY DESTINATION ${FERROLYT_INSTALL_LIBDIR})
 install(FILES "${PROJECT_SOURCE_DIR}/packaging/ferrolyt.svg"
         DESTINATION share/icons/hicolor/scalable/apps)
 

@@ -20,6 +20,8 @@ PACKAGES=(
   python3 python3-mpmath python3-scipy python3-openpyxl
   # the check of the installed desktop entry
   desktop-file-utils
+  # the test that spreads a study over processes as the README shows it
+  parallel
 )
 
 # Locales the tests switch to: a decimal-comma locale (Czech) beside the C locale.

@@ -1,20 +1,20 @@
 // DefMessageDlg: the one message box of the program, and DodejDoMessage, which sets the language
 // of its button captions.
-#include <QAbstractButton>
-#include <QApplication>
-#include <QCursor>
-#include <QFont>
-#include <QMessageBox>
-#include <QPointer>
-#include <QPushButton>
-#include <QTimer>
-#include <array>
-#include <utility>
-#include <vector>
+//
+// The box itself is made of Qt widgets, which live in libtessalib-widgets.so. Loading the window
+// libraries costs a program more time than everything else it does at its start, and a program
+// without windows (the batch runner, a unit test) never shows a box, so the module is loaded the
+// first time a box is to be shown in a program that has the window libraries loaded already: only
+// such a program can have the application object a box needs.
+#include <dlfcn.h>
+
 #include <cstdio>
+#include <mutex>
+#include <string>
 
 #include "tessalib/tessalib.h"
 #include "tessalib/test_hooks.h"
+#include "widgets/widgets_module.h"
 
 namespace {
 
@@ -26,52 +26,44 @@ void* messageBoxHookData = nullptr;
 TessalibHeadlessMessageHandler headlessHandler = nullptr;
 void* headlessHandlerData = nullptr;
 
-struct ButtonKind {
-    uint16_t bit;
-    // Qt's standard button, or NoButton where Qt has none ("All") and a plain button stands in.
-    QMessageBox::StandardButton standard;
-    QMessageBox::ButtonRole role;
-    const char* caption;
-    int32_t modalResult;
+struct WidgetsModule {
+    TessalibWidgetsShowBox showBox = nullptr;
+    TessalibWidgetsCentre centre = nullptr;
 };
 
-// In the order of the button set's bits, with the captions the program has always shown.
-constexpr std::array<ButtonKind, 12> buttonKinds{{
-    {TessalibBtnYes, QMessageBox::Yes, QMessageBox::YesRole, "&Yes", TessalibResultYes},
-    {TessalibBtnNo, QMessageBox::No, QMessageBox::NoRole, "&No", TessalibResultNo},
-    {TessalibBtnOK, QMessageBox::Ok, QMessageBox::AcceptRole, "OK", TessalibResultOK},
-    {TessalibBtnCancel, QMessageBox::Cancel, QMessageBox::RejectRole, "Cancel",
-     TessalibResultCancel},
-    {TessalibBtnAbort, QMessageBox::Abort, QMessageBox::RejectRole, "&Abort", TessalibResultAbort},
-    {TessalibBtnRetry, QMessageBox::Retry, QMessageBox::AcceptRole, "&Retry", TessalibResultRetry},
-    {TessalibBtnIgnore, QMessageBox::Ignore, QMessageBox::AcceptRole, "&Ignore",
-     TessalibResultIgnore},
-    {TessalibBtnAll, QMessageBox::NoButton, QMessageBox::YesRole, "&All", TessalibResultAll},
-    {TessalibBtnNoToAll, QMessageBox::NoToAll, QMessageBox::NoRole, "N&o to All",
-     TessalibResultNoToAll},
-    {TessalibBtnYesToAll, QMessageBox::YesToAll, QMessageBox::YesRole, "Yes to &All",
-     TessalibResultYesToAll},
-    {TessalibBtnHelp, QMessageBox::Help, QMessageBox::HelpRole, "&Help", TessalibResultHelp},
-    {TessalibBtnClose, QMessageBox::Close, QMessageBox::RejectRole, "&Close", TessalibResultClose},
-}};
-
-QString captionFor(const ButtonKind& kind) {
-    const QString caption = QString::fromUtf8(kind.caption);
-    if (!czechCaptions) return caption;
-    if (caption == QLatin1String("&Yes")) return QStringLiteral("&Ano");
-    if (caption == QLatin1String("&No")) return QStringLiteral("&Ne");
-    if (caption == QLatin1String("Cancel")) return QStringLiteral("&Storno");
-    return caption;
+bool WindowLibrariesLoaded() {
+    void* widgets = dlopen(TESSALIB_QT_WIDGETS_SONAME, RTLD_LAZY | RTLD_NOLOAD);
+    if (widgets == nullptr) return false;
+    dlclose(widgets);  // RTLD_NOLOAD counted one more reference
+    return true;
 }
 
-QMessageBox::Icon iconFor(uint8_t dlgType) {
-    switch (dlgType) {
-        case TessalibDlgWarning: return QMessageBox::Warning;
-        case TessalibDlgError: return QMessageBox::Critical;
-        case TessalibDlgInformation: return QMessageBox::Information;
-        case TessalibDlgConfirmation: return QMessageBox::Question;
-        default: return QMessageBox::NoIcon;
-    }
+// The module beside this library (in the build tree as in an installed one), once loaded; its
+// functions stay null when it cannot be loaded, and the boxes then go the headless way.
+const WidgetsModule& LoadedWidgetsModule() {
+    static WidgetsModule module;
+    static std::once_flag loaded;
+    std::call_once(loaded, [] {
+        Dl_info self{};
+        if (dladdr(reinterpret_cast<void*>(&DefMessageDlg), &self) == 0 ||
+            self.dli_fname == nullptr) {
+            return;
+        }
+        std::string path = self.dli_fname;
+        const std::string::size_type slash = path.rfind('/');
+        path = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) +
+               TESSALIB_WIDGETS_MODULE_FILE;
+        void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (handle == nullptr) {
+            std::fprintf(stderr, "%s\n", dlerror());
+            return;
+        }
+        module.showBox =
+            reinterpret_cast<TessalibWidgetsShowBox>(dlsym(handle, TESSALIB_WIDGETS_SHOW_BOX));
+        module.centre =
+            reinterpret_cast<TessalibWidgetsCentre>(dlsym(handle, TESSALIB_WIDGETS_CENTRE));
+    });
+    return module;
 }
 
 int32_t showHeadless(const char* title, const char* text, uint8_t dlgType, uint16_t buttons,
@@ -87,53 +79,32 @@ int32_t showHeadless(const char* title, const char* text, uint8_t dlgType, uint1
 
 extern "C" {
 
-void DodejDoMessage(bool Bol) { czechCaptions = Bol; }
+void DodejDoMessage(bool Bol) {
+    czechCaptions = Bol;
+}
 
 int32_t DefMessageDlg(const char* Title, const char* Msg, uint8_t DlgType, uint16_t Buttons,
                       int32_t DefButton, int32_t HelpCtx) {
     const char* title = Title != nullptr ? Title : "";
     const char* text = Msg != nullptr ? Msg : "";
-    // A program without windows (the batch runner, a unit test) cannot show a box.
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
-        return showHeadless(title, text, DlgType, Buttons, DefButton);
+    if (WindowLibrariesLoaded()) {
+        const WidgetsModule& module = LoadedWidgetsModule();
+        int32_t result = TessalibResultCancel;
+        if (module.showBox != nullptr &&
+            module.showBox(title, text, DlgType, Buttons, DefButton, HelpCtx, czechCaptions,
+                           messageBoxHook, messageBoxHookData, &result)) {
+            return result;
+        }
     }
+    return showHeadless(title, text, DlgType, Buttons, DefButton);
+}
 
-    QMessageBox box(iconFor(DlgType), QString::fromUtf8(title), QString::fromUtf8(text),
-                    QMessageBox::NoButton, QApplication::activeWindow());
-    box.setFont(QFont(QStringLiteral("Arial"), 8));
-    box.setProperty("helpContext", HelpCtx);
-
-    QPushButton* defaultButton = nullptr;
-    std::vector<std::pair<QAbstractButton*, int32_t>> results;
-    for (const ButtonKind& kind : buttonKinds) {
-        if ((Buttons & kind.bit) == 0) continue;
-        QPushButton* button = kind.standard != QMessageBox::NoButton
-                                  ? box.addButton(kind.standard)
-                                  : box.addButton(QString(), kind.role);
-        button->setText(captionFor(kind));
-        results.emplace_back(button, kind.modalResult);
-        button->setCursor(Qt::PointingHandCursor);
-        if (kind.modalResult == DefButton) defaultButton = button;
-    }
-    if (defaultButton != nullptr) {
-        box.setDefaultButton(defaultButton);
-        defaultButton->setFocus();
-    }
-
-    if (messageBoxHook != nullptr) {
-        QPointer<QMessageBox> shown(&box);
-        TessalibMessageBoxHook hook = messageBoxHook;
-        void* data = messageBoxHookData;
-        QTimer::singleShot(0, &box, [shown, hook, data] {
-            if (shown) hook(shown.data(), data);
-        });
-    }
-    box.exec();
-    for (const auto& [button, result] : results) {
-        if (button == box.clickedButton()) return result;
-    }
-    // Closed without a button: the window's close box, or Escape without a cancel button.
-    return TessalibResultCancel;
+// Centr: places a label over a known strip of its window and centres its text there. Only a
+// program with windows has a label to pass.
+void Centr(TessalibLabel* Lab, int32_t L, int32_t W) {
+    if (Lab == nullptr) return;
+    const WidgetsModule& module = LoadedWidgetsModule();
+    if (module.centre != nullptr) module.centre(Lab, L, W);
 }
 
 void tessalib_set_message_box_hook(TessalibMessageBoxHook hook, void* user_data) {

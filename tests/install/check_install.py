@@ -52,6 +52,27 @@ def check(cmake, build):
         libraries = sorted(p.name for p in (prefix / "lib").glob("libtessalib.so*"))
         if not any(re.fullmatch(r"libtessalib\.so\.\d+", name) for name in libraries):
             problems.append(f"no libtessalib.so.<major> in lib/ (found {libraries})")
+        # The message box's module beside the library, where the library loads it from, with
+        # every library it needs found.
+        module = prefix / "lib/libtessalib-widgets.so"
+        if not module.is_file():
+            problems.append("missing lib/libtessalib-widgets.so")
+        else:
+            result = run("ldd", str(module))
+            if result.returncode != 0 or "not found" in result.stdout:
+                problems.append(f"ldd lib/libtessalib-widgets.so:\n{result.stdout}{result.stderr}")
+            # A box shown through the installed library comes from the installed module: the
+            # message box tests of the build, pointed at the installed library.
+            dialog_tests = Path(build) / "tests/tessalib/tessalib_dialog_tests"
+            if dialog_tests.is_file():
+                boxes = dict(os.environ, LD_LIBRARY_PATH=str(prefix / "lib"), LD_DEBUG="files",
+                             QT_QPA_PLATFORM="offscreen")
+                result = run(str(dialog_tests),
+                             "--gtest_filter=MessageDialog.ClosedWithoutAButtonAnswersCancel",
+                             env=boxes)
+                if result.returncode != 0 or f"file={module} " not in result.stderr:
+                    problems.append(f"a box through the installed library does not load "
+                                    f"{module}:\n{result.stdout}")
 
         # The installed programs load the installed library, whatever the environment says.
         environment = {k: v for k, v in os.environ.items() if k != "LD_LIBRARY_PATH"}
@@ -63,6 +84,9 @@ def check(cmake, build):
             folder = library_folder(result.stdout, "libtessalib.so")
             if folder != Path(os.path.realpath(prefix / "lib")):
                 problems.append(f"{program} loads its library from {folder}, not from lib/")
+            # The batch runner shows no window: it starts without the window libraries.
+            if program == "bin/ferrolyt-batch" and "libQt6" in result.stdout:
+                problems.append(f"{program} loads the window libraries:\n{result.stdout}")
 
         # A copy of the tree still works after the build tree is gone from its search path: the
         # RUNPATH is relative to the program.

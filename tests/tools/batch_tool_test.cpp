@@ -207,9 +207,10 @@ TEST(BatchTool, RefusesAWrongCommandLineBeforeRunning) {
         {{"run", "--dis", file},
          "ferrolyt-batch: --dis names a file, not a folder: " + file.string() + "\n"},
         {{"frobnicate"},
-         "ferrolyt-batch: unknown command 'frobnicate' (the commands are run, histogram, fit)\n" +
+         "ferrolyt-batch: unknown command 'frobnicate' (the commands are run, histogram, fit, "
+         "study)\n" +
              tryHelp},
-        {{}, "ferrolyt-batch: a command is needed: run, histogram, fit\n" + tryHelp},
+        {{}, "ferrolyt-batch: a command is needed: run, histogram, fit, study\n" + tryHelp},
     };
     for (const Case& c : cases) {
         const Outcome run = RunBatch(c.arguments);

@@ -268,6 +268,23 @@ constexpr MessageEntry kEntries[] = {
     // The class count the values suggest, on its button, and what the button is.
     {740, "Návrh %s", "Suggested %s"},
     {741, "Navržený počet intervalů (Freedman–Diaconis)", "Suggested number of classes (Freedman–Diaconis)"},
+    // The study of many details (ferrolyt-batch study): its file's columns and rows, and its output.
+    {780, "Neznámý sloupec \"%s\": sloupce jsou id, settings, project, refined a klíče vstupů", "Unknown column \"%s\": the columns are id, settings, project, refined and the input keys"},
+    {781, "Sloupec history zatím nelze použít: soubory historie prohlídek program ještě nečte", "The column history cannot be used yet: the program does not read inspection-history files yet"},
+    {782, "Sloupec \"%s\" je v záhlaví dvakrát", "The column \"%s\" is in the header twice"},
+    {783, "Soubor %s nemá sloupec id", "The file %s has no column id"},
+    {784, "Řádek má %s buněk, záhlaví %s", "The row has %s cells, the header %s"},
+    {785, "Řádek nemá id", "The row has no id"},
+    {786, "refined musí být 0 nebo 1, ne \"%s\"", "refined must be 0 or 1, not \"%s\""},
+    {787, "Výpočet skončil bez výsledků", "The run ended without results"},
+    {788, "Soubor %s nelze přečíst", "The file %s cannot be read"},
+    {789, "Soubor %s není výstupem studie: jeho záhlaví je jiné", "The file %s is no study output: its header differs"},
+    {790, "Soubor %s nelze zapsat: %s", "The file %s cannot be written: %s"},
+    {791, "Uvozovky řádku nejsou uzavřeny", "The row's quotes are not closed"},
+    {792, "Detaily", "Details"},
+    {793, "Studie přerušena: zapsáno %s řádků, --resume pokračuje", "Study interrupted: %s rows written, --resume goes on"},
+    {794, "Soubor %s je prázdný: chybí mu záhlaví", "The file %s is empty: it has no header"},
+    {795, "Výstup %s je sám soubor detailů", "The output %s is the details file itself"},
     // Planning from an inspection history (the refined computation).
     {820, "Pravděpodobnost poruchy dosahuje pd již v roce posledního záznamu historie (%s): konstrukci opravte nebo ji prohlédněte nyní.", "The probability of failure reaches pd already in the year of the history's last record (%s): repair or inspect the structure now."},
     {821, "po historii prohlídek mezi roky : ", "after the inspection history between years : "},

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <map>
+#include <string_view>
 
 #include "rawdata/FitCriteria.h"
 
@@ -18,6 +19,15 @@ std::optional<std::string> ValueOf(std::span<const std::string> arguments, std::
     }
     if (argument != option || i + 1 >= arguments.size()) return std::nullopt;
     return arguments[++i];
+}
+
+// A whole number of at least `least`, all of `text`.
+std::optional<int> CountOf(std::string_view text, int least) {
+    int value = 0;
+    const char* last = text.data() + text.size();
+    const auto [end, error] = std::from_chars(text.data(), last, value);
+    if (error != std::errc{} || end != last || value < least) return std::nullopt;
+    return value;
 }
 
 }  // namespace
@@ -115,6 +125,63 @@ Parsed<HistogramOptions> ParseHistogramOptions(std::span<const std::string> argu
     for (const char* required : {"--type", "--mi", "--sigma", "--n", "--eps"}) {
         if (!given[required]) return {std::nullopt, std::string("histogram needs ") + required};
     }
+    return {options, {}};
+}
+
+Parsed<StudyOptions> ParseStudyOptions(std::span<const std::string> arguments) {
+    StudyOptions options;
+    bool outputGiven = false;
+    bool shardGiven = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--refined") {
+            options.refined = true;
+            continue;
+        }
+        if (argument == "--resume") {
+            options.resume = true;
+            continue;
+        }
+        if (argument.empty() || argument.front() != '-') {
+            if (!options.detailsFile.empty()) {
+                return {std::nullopt, "study takes one details file, not also '" + argument + "'"};
+            }
+            options.detailsFile = argument;
+            continue;
+        }
+        const std::string name = argument.substr(0, argument.find('='));
+        if (name != "--out" && name != "--threads" && name != "--shard") {
+            return {std::nullopt, "unknown option of study: '" + argument + "'"};
+        }
+        const std::optional<std::string> value = ValueOf(arguments, i, name);
+        if (!value || value->empty()) return {std::nullopt, name + " needs a value"};
+        if (name == "--out") {
+            if (outputGiven) return {std::nullopt, "--out is given twice"};
+            options.outputFile = *value;
+            outputGiven = true;
+        } else if (name == "--threads") {
+            const std::optional<int> threads = CountOf(*value, 0);
+            if (!threads) return {std::nullopt, "--threads needs a count of 0 or more"};
+            options.threads = *threads;
+        } else {
+            if (shardGiven) return {std::nullopt, "--shard is given twice"};
+            const std::string::size_type slash = value->find('/');
+            const std::optional<int> count =
+                slash == std::string::npos ? std::nullopt : CountOf(value->substr(slash + 1), 1);
+            const std::optional<int> index =
+                count ? CountOf(value->substr(0, slash), 0) : std::nullopt;
+            if (!index || *index >= *count) {
+                return {
+                    std::nullopt,
+                    "--shard needs I/N with N at least 1 and I in 0 .. N-1, not '" + *value + "'"};
+            }
+            options.shardIndex = *index;
+            options.shardCount = *count;
+            shardGiven = true;
+        }
+    }
+    if (options.detailsFile.empty()) return {std::nullopt, "study needs a details file (CSV)"};
+    if (!outputGiven) return {std::nullopt, "study needs --out FILE"};
     return {options, {}};
 }
 

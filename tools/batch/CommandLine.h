@@ -58,6 +58,18 @@ struct HistogramOptions {
     std::string eps;
 };
 
+// `study DETAILS.csv --out RESULTS.csv [--refined] [--threads N] [--shard I/N] [--resume]`
+struct StudyOptions {
+    std::string detailsFile;
+    std::string outputFile;
+    bool refined = false;  // rows without a refined cell of their own
+    int threads = 0;       // details computed at once; 0: one per core
+    // The rows whose position (1, 2, ... in the details file) modulo shardCount is shardIndex.
+    int shardIndex = 0;
+    int shardCount = 1;
+    bool resume = false;  // keep the output's rows and compute only the ids missing from it
+};
+
 // The options of a command, or the text that says what is wrong with them.
 template <class Options>
 struct Parsed {
@@ -67,5 +79,6 @@ struct Parsed {
 
 Parsed<RunOptions> ParseRunOptions(std::span<const std::string> arguments);
 Parsed<HistogramOptions> ParseHistogramOptions(std::span<const std::string> arguments);
+Parsed<StudyOptions> ParseStudyOptions(std::span<const std::string> arguments);
 
 }  // namespace ferrolyt::batch

@@ -14,6 +14,8 @@ std::string HelpText() {
   ferrolyt-batch histogram --type T --mi X --sigma Y [--p3 Z] [--p4 W] --n N --eps E
   ferrolyt-batch fit FILE [--n N] [--eps E] [--min X] [--max X] [--discrete] [--characteristics]
                      [--criterion tightness|aic|bic|ks|ad]
+  ferrolyt-batch study DETAILS.csv --out RESULTS.csv [--refined] [--threads N] [--shard I/N]
+                       [--resume]
   ferrolyt-batch --help
 
 run
@@ -147,6 +149,44 @@ histogram
   --n N            the number of intervals, 3..256
   --eps E          densities below E times the peak count as negligible
   A generation that fails prints its message and ends with exit status 1.
+
+study
+  Computes many details, each as its own run: one row of DETAILS.csv is one detail. The first
+  line names the columns: id (required), any --set KEY of run (an empty cell keeps the value of
+  a first start or of the detail's files), and optionally settings (a settings file, *.INI),
+  project (a results file, *.Vys) and refined (0 or 1; an empty cell or no such column takes
+  --refined). File names are relative to the folder of DETAILS.csv. A detail is computed as
+  `run --settings S --project P --set KEY=VALUE... [--refined]` computes it, its questions
+  answered Yes. The column history (inspection histories) is refused: the program reads no such
+  file yet. An unknown column or one given twice refuses the file (exit status 2).
+  RESULTS.csv gets one row per detail, in the order of DETAILS.csv, with the columns
+    position     the detail's row among the details (1 for the first)
+    id           its id
+    first_from, first_to
+                 the first-inspection bracket (empty when none is found)
+    pF           p(F) in the year first_to, in full precision
+    later        the later inspections' brackets, e.g. "47-48 49-50"
+    check_from, check_to, check_shift
+                 the accuracy check: the comparison's first-inspection bracket and the years by
+                 which the detail's first inspection lies later (negative: earlier)
+    status       ok, or the message that refused the detail (its other cells then stay empty)
+  A refused detail never stops the study. The rows are written as they are done, each whole, so
+  the output is valid at any moment.
+  --refined        computes every detail without a refined cell of its own with the refined
+                   computation.
+  --threads N      details computed at once, each on one thread; 0 (the default) uses every
+                   core.
+  --shard I/N      computes only the details whose position modulo N is I (0 <= I < N), so that
+                   N processes on any machines share a study: their outputs, put together with
+                   one header and sorted by position, are the output of the whole study.
+  --resume         keeps the rows RESULTS.csv already holds and computes only the details whose
+                   ids it lacks (a last line cut short by a killed study is computed again). A
+                   missing RESULTS.csv is started anew; without --resume a RESULTS.csv that
+                   is there is replaced.
+  On a terminal a progress bar shows the details done. Ctrl-C (or SIGTERM) stops the study after
+  the details under way and leaves a valid output (exit status 130); --resume goes on from it.
+  Exit status: 0 when every detail has its row (ok or refused); 1 when the output cannot be
+  written; 2 for a wrong command line or a details file that is refused; 130 when stopped.
 )" + FitHelpText();
 }
 

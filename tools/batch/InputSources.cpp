@@ -5,7 +5,7 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
+#include <ostream>
 
 #include "BatchSettings.h"
 #include "engine/inputs/InputChecks.h"
@@ -26,13 +26,13 @@ namespace fs = std::filesystem;
 
 // The program reads its settings as its main window and then its integration settings window
 // are created.
-std::optional<int> ReadSettingsSource(Project& project, const fs::path& path) {
+std::optional<int> ReadSettingsSource(Project& project, const fs::path& path, std::ostream& notes) {
     // SettingsFile reads a missing or unreadable file as one without keys, which is right for the
     // program's own file at a first start. A file named on the command line must be there: a
     // typing error would otherwise run the study with the inputs of a first start.
     std::error_code error;
     if (!fs::is_regular_file(path, error) || !std::ifstream(path, std::ios::binary)) {
-        std::cerr << "ferrolyt-batch: cannot read the settings file " << path.string() << '\n';
+        notes << "ferrolyt-batch: cannot read the settings file " << path.string() << '\n';
         return kExitUsage;
     }
     const SettingsFile settings(path);
@@ -71,7 +71,8 @@ std::optional<int> ReadSettingsSource(Project& project, const fs::path& path) {
     return std::nullopt;
 }
 
-std::optional<int> ApplySettingValues(Project& project, const RunOptions& options) {
+std::optional<int> ApplySettingValues(Project& project, const RunOptions& options,
+                                      std::ostream& notes) {
     for (const auto& [key, value] : options.settings) {
         const SettingOutcome outcome = ApplySetting(project, key, value);
         if (outcome.status == SettingOutcome::Status::Refused) {
@@ -79,7 +80,7 @@ std::optional<int> ApplySettingValues(Project& project, const RunOptions& option
             return kExitUsage;
         }
         if (outcome.status == SettingOutcome::Status::UnknownKey) {
-            std::cerr << "ferrolyt-batch: unknown input key '" << key << "' (see --help)\n";
+            notes << "ferrolyt-batch: unknown input key '" << key << "' (see --help)\n";
             return kExitUsage;
         }
     }
@@ -112,13 +113,13 @@ std::optional<int> NamedType(const std::string& text) {
 // closing would do: the main window's epsilon and interval count, the data's own histogram, or
 // the fit and the type chosen from it.
 std::optional<int> ApplyDataSource(Project& project, const DataInput& data,
-                                   const RunOptions& options) {
+                                   const RunOptions& options, std::ostream& notes) {
     const QuantityControls* row = nullptr;
     for (const QuantityControls& controls : kQuantityControls) {
         if (controls.stem == data.stem) row = &controls;
     }
     if (row == nullptr) {
-        std::cerr << "ferrolyt-batch: unknown row '" << data.stem
+        notes << "ferrolyt-batch: unknown row '" << data.stem
                   << "' of --data: PocKmit, MezKlu, Zat, PoNaTr or NejRoz\n";
         return kExitUsage;
     }
@@ -126,7 +127,7 @@ std::optional<int> ApplyDataSource(Project& project, const DataInput& data,
     const bool best = options.fit == "best";
     const std::optional<int> named = histogram || best ? std::nullopt : NamedType(options.fit);
     if (!histogram && !best && !named) {
-        std::cerr << "ferrolyt-batch: unknown type '" << options.fit
+        notes << "ferrolyt-batch: unknown type '" << options.fit
                   << "' of --fit: a type index 0..23 or name, best or histogram\n";
         return kExitUsage;
     }
@@ -148,10 +149,10 @@ std::optional<int> ApplyDataSource(Project& project, const DataInput& data,
         if (named) {
             const int position = KeptPositionOfType(fit.Results(), *named);
             if (position < 0) {
-                std::cerr << "ferrolyt-batch: " << options.fit << " is not offered for "
+                notes << "ferrolyt-batch: " << options.fit << " is not offered for "
                           << data.file << "; offered:";
-                for (const std::string& name : fit.TypeList()) std::cerr << ' ' << name;
-                std::cerr << '\n';
+                for (const std::string& name : fit.TypeList()) notes << ' ' << name;
+                notes << '\n';
                 return kExitFailed;
             }
             if (!fit.ChooseType(position)) return kExitFailed;
@@ -163,17 +164,19 @@ std::optional<int> ApplyDataSource(Project& project, const DataInput& data,
 
 }  // namespace
 
-std::optional<int> ApplyInputSources(Project& project, const RunOptions& options) {
+std::optional<int> ApplyInputSources(Project& project, const RunOptions& options,
+                                     std::ostream& notes) {
     if (options.settingsFile) {
-        if (auto refused = ReadSettingsSource(project, *options.settingsFile)) return refused;
+        if (auto refused = ReadSettingsSource(project, *options.settingsFile, notes))
+            return refused;
     }
     // A refused results file has said why in its error box and left the project as it was.
     if (options.projectFile && !OpenProject(project, *options.projectFile).opened) {
         return kExitUsage;
     }
-    if (auto refused = ApplySettingValues(project, options)) return refused;
+    if (auto refused = ApplySettingValues(project, options, notes)) return refused;
     for (const DataInput& data : options.data) {
-        if (auto refused = ApplyDataSource(project, data, options)) return refused;
+        if (auto refused = ApplyDataSource(project, data, options, notes)) return refused;
     }
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <optional>
 
 #include "CommandLine.h"
@@ -12,7 +13,8 @@ namespace ferrolyt::batch {
 // (--settings), then a results file opened (--project), then the fields typed over them (--set,
 // in the order given), then the rows given measured data (--data), each as the raw-data window
 // hands its histogram back. Returns the exit status when a source is refused, after its message has
-// been shown; nothing when the run may go on.
-std::optional<int> ApplyInputSources(Project& project, const RunOptions& options);
+// been shown (in its box, or on `notes` when no box names it); nothing when the run may go on.
+std::optional<int> ApplyInputSources(Project& project, const RunOptions& options,
+                                     std::ostream& notes);
 
 }  // namespace ferrolyt::batch

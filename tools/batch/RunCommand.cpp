@@ -192,7 +192,8 @@ int RunCommand(const RunOptions& options) {
     port.OnInterrupt([&project] { RequestInterrupt(project); });
 
     // A refused source ends the tool before anything is run or written.
-    if (const std::optional<int> refused = ApplyInputSources(project, options)) return *refused;
+    if (const std::optional<int> refused = ApplyInputSources(project, options, std::cerr))
+        return *refused;
     if (options.reportFile) project.inputs.controlPrint = {true, false};
     if (options.refined) project.integration.refined = true;
     // The history of --history replaces the one a results file of --project brings.

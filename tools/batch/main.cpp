@@ -11,6 +11,7 @@
 #include "HelpText.h"
 #include "HistogramCommand.h"
 #include "RunCommand.h"
+#include "StudyCommand.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ constexpr Command kCommands[] = {
     {"run", ParseAndExecute<RunOptions, ParseRunOptions, RunCommand>},
     {"histogram", ParseAndExecute<HistogramOptions, ParseHistogramOptions, HistogramCommand>},
     {"fit", ParseAndExecute<FitOptions, ParseFitOptions, FitCommand>},
+    {"study", ParseAndExecute<StudyOptions, ParseStudyOptions, StudyCommand>},
 };
 
 std::string CommandNames() {

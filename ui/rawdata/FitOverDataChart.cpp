@@ -27,7 +27,8 @@ FitOverDataChart::FitOverDataChart(QWidget* parent) : QChartView(new QChart, par
     chart->setBackgroundRoundness(0);
     chart->setMargins(QMargins(4, 4, 4, 4));
     chart->legend()->setAlignment(Qt::AlignBottom);
-    dataOutline_ = new QLineSeries;
+    // The area series draws the outline but does not own it: the view does.
+    dataOutline_ = new QLineSeries(this);
     dataArea_ = new QAreaSeries(dataOutline_);
     dataArea_->setColor(QColor(0xA6, 0xC8, 0xF0));
     dataArea_->setBorderColor(QColor(0x40, 0x60, 0x90));
