@@ -40,9 +40,11 @@
 #include <vector>
 
 #include "engine/inputs/InputEdits.h"
+#include "engine/refined/RefinedHistoryPlan.h"
 #include "engine/refined/RefinedProjectInputs.h"
 #include "engine/resistance/Calibration.h"
 #include "engine/run/CalculationRun.h"
+#include "engine/run/HistoryPlanning.h"
 
 namespace ferrolyt {
 namespace {
@@ -439,6 +441,60 @@ void SamplingWithInspectionsSpread(benchmark::State& state) {
     state.counters["pF_b3_year66"] = sampled.Failure(3, 66);
 }
 BENCHMARK(SamplingWithInspectionsSpread)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Planning from an inspection history of three records (no crack in 30, a crack of 3.0 ± 0.5 mm
+// in 40, repaired in 40):
+//   RefinedPlanFromHistory  block 0 given the records up to each year and the inspections after
+//                   the last record, from the refined model: compare with RefinedBlocks, which
+//                   forms block 0 and three blocks after inspections that find no crack
+//   RefinedRunWithHistory   a whole refined run and then the plan from the history, as
+//                   `ferrolyt-batch run --refined --history` computes it: compare with RefinedRun
+const InspectionHistory& ThreeRecords() {
+    static const InspectionHistory history = {{30, InspectionOutcome::kNoCrack, 0.0, 0.0},
+                                              {40, InspectionOutcome::kCrack, 3.0, 0.5},
+                                              {40, InspectionOutcome::kRepaired, 0.0, 0.0}};
+    return history;
+}
+
+void RefinedPlanFromHistory(benchmark::State& state) {
+    RefinedProject formed;
+    RunCalculation(formed.project, formed.environment);
+    const RefinedInputs inputs = RefinedInputsOf(formed.project);
+    double sink = 0.0;
+    for (auto _ : state) {
+        const std::unique_ptr<RefinedModel> model = RefinedModel::Make(inputs, 80);
+        const RefinedHistoryPlan plan = PlanFromHistory(*model, ThreeRecords(), 0.02277, true, 10,
+                                                        static_cast<int>(state.range(0)));
+        sink += plan.given.back().pF + static_cast<double>(plan.blocks.size());
+    }
+    benchmark::DoNotOptimize(sink);
+}
+BENCHMARK(RefinedPlanFromHistory)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void RefinedRunWithHistory(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto bench = std::make_unique<RefinedProject>();
+        bench->environment.threads = static_cast<int>(state.range(0));
+        state.ResumeTiming();
+        if (RunCalculation(bench->project, bench->environment) != RunEnd::Finished ||
+            PlanFromInspectionHistory(bench->project, ThreeRecords(), bench->environment.threads) !=
+                HistoryPlanEnd::Planned) {
+            state.SkipWithError("the run or the plan did not finish");
+        }
+    }
+}
+BENCHMARK(RefinedRunWithHistory)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace ferrolyt

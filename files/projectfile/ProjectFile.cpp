@@ -112,6 +112,7 @@ ProjectFileContents CollectProjectFile(const Project& project) {
     if (inputs.HasSpread()) {
         contents.spreads = StoredSpreads{inputs.materialConstantCoVText, inputs.modelFactorCoVText};
     }
+    if (!project.inspectionHistory.empty()) contents.history = project.inspectionHistory;
     return contents;
 }
 

@@ -139,6 +139,9 @@ void ApplyProjectFile(Project& project, const ProjectFileContents& file) {
         RestoreWithTotal(file.resistances[slot], histograms.ResistHist[slot]);
     }
 
+    // A file without the block of the history is one of a structure planned as if every
+    // inspection will find no crack.
+    project.inspectionHistory = file.history.value_or(InspectionHistory{});
     project.run.start = file.startYear;
     project.run.step = file.yearStep;
     project.run.end = file.endYear;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/Histogram.h"
+#include "model/InspectionHistory.h"
 #include "model/OneBasedArray.h"
 
 namespace ferrolyt {
@@ -78,6 +79,8 @@ struct ProjectFileContents {
     // The block of the spreads after value 50, present only when C or B has one: a file of
     // exact C and B is byte for byte the file it has always been.
     std::optional<StoredSpreads> spreads;
+    // The block of the inspection history after value 50, present only when the project has one.
+    std::optional<InspectionHistory> history;
 
     bool operator==(const ProjectFileContents&) const = default;
 };

@@ -65,10 +65,25 @@ std::string ProjectFileFieldName(const Language& language, int valueNumber) {
 
 namespace {
 
+// The values of the block of the inspection history, from 54 on (their own names: the same
+// numbers name the spreads in theirs).
+constexpr std::string_view kHistoryBlock = "Ferrolyt:history";
+constexpr int kFirstOwnBlockValue = 54;
+constexpr int kFirstHistoryName = 835;
+constexpr int kLastHistoryValue = 58;
+
+std::string FieldName(const Language& language, const ProjectFileProblem& problem) {
+    if (problem.block == kHistoryBlock && problem.valueNumber >= kFirstOwnBlockValue &&
+        problem.valueNumber <= kLastHistoryValue) {
+        return TextCis(language, kFirstHistoryName + problem.valueNumber - kFirstOwnBlockValue);
+    }
+    return ProjectFileFieldName(language, problem.valueNumber);
+}
+
 std::string Reason(const Language& language, const ProjectFileProblem& problem) {
-    const std::string value = FormatMessage(
-        TextCis(language, kValueDesignation),
-        {std::to_string(problem.valueNumber), ProjectFileFieldName(language, problem.valueNumber)});
+    const std::string value =
+        FormatMessage(TextCis(language, kValueDesignation),
+                      {std::to_string(problem.valueNumber), FieldName(language, problem)});
     const auto about = [&](int message) {
         return FormatMessage(TextCis(language, message), {value});
     };

@@ -285,6 +285,28 @@ constexpr MessageEntry kEntries[] = {
     {793, "Studie přerušena: zapsáno %s řádků, --resume pokračuje", "Study interrupted: %s rows written, --resume goes on"},
     {794, "Soubor %s je prázdný: chybí mu záhlaví", "The file %s is empty: it has no header"},
     {795, "Výstup %s je sám soubor detailů", "The output %s is the details file itself"},
+    // Planning from an inspection history (the refined computation).
+    {820, "Pravděpodobnost poruchy dosahuje pd již v roce posledního záznamu historie (%s): konstrukci opravte nebo ji prohlédněte nyní.", "The probability of failure reaches pd already in the year of the history's last record (%s): repair or inspect the structure now."},
+    {821, "po historii prohlídek mezi roky : ", "after the inspection history between years : "},
+    {822, "Záznam historie prohlídek z roku %s nemohla dát žádná konstrukce: z této historie nelze plánovat.", "No structure could give the record of year %s of the inspection history: nothing can be planned from it."},
+    {823, "Klasický výpočet s historií prohlídek nepočítá: z historie plánuje zpřesněný výpočet.", "The classic computation takes no inspection history: the refined computation plans from it."},
+    {824, "Historii prohlídek nelze přečíst: řádek %s: %s", "The inspection history cannot be read: line %s: %s"},
+    {825, "záhlaví musí být year,outcome,size_mm,sd_mm", "the header must be year,outcome,size_mm,sd_mm"},
+    {826, "řádek musí mít čtyři pole oddělená čárkami", "the line must have four fields separated by commas"},
+    {827, "rok musí být celé číslo 0 .. 300", "the year must be a whole number 0 .. 300"},
+    {828, "rok předchází roku %s předchozího záznamu", "the year comes before the year %s of the record above"},
+    {829, "výsledek musí být none, crack nebo repaired", "the outcome must be none, crack or repaired"},
+    {830, "nalezená trhlina potřebuje změřenou velikost v mm větší než nula", "a crack found needs its measured size in mm, above zero"},
+    {831, "směrodatná odchylka musí být větší než nula", "the standard deviation must be above zero"},
+    {832, "velikost a směrodatnou odchylku má jen nalezená trhlina", "only a crack found has a size and a standard deviation"},
+    {833, "Historii prohlídek nelze otevřít: %s", "The inspection history cannot be opened: %s"},
+    {834, "rok leží za koncovým rokem výpočtu %s", "the year lies after the end year %s of the calculation"},
+    // The values of the results file's block of the inspection history.
+    {835, "počet záznamů historie prohlídek", "the number of records of the inspection history"},
+    {836, "roky záznamů historie prohlídek", "the years of the records of the inspection history"},
+    {837, "výsledky prohlídek historie", "the outcomes of the inspections of the history"},
+    {838, "změřené velikosti trhlin historie", "the measured crack sizes of the history"},
+    {839, "směrodatné odchylky měření historie", "the standard deviations of the history's measurements"},
 };
 // clang-format on
 

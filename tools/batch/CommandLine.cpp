@@ -45,6 +45,7 @@ Parsed<RunOptions> ParseRunOptions(std::span<const std::string> arguments) {
         {"--xlsx", &RunOptions::spreadsheetFile},
         {"--dis", &RunOptions::histogramFolder},
         {"--accuracy", &RunOptions::accuracyFile},
+        {"--history", &RunOptions::historyFile},
         {"--sensitivity", &RunOptions::sensitivityFile}};
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];

@@ -23,8 +23,7 @@ struct DataInput {
 // `run [--settings FILE] [--project FILE] [--set KEY=VALUE]... [--data STEM=FILE]...
 // [--fit TYPE|best|histogram] [--criterion C] [--csv FILE] [--report FILE]
 // [--save-project FILE] [--xlsx FILE] [--dis DIR] [--accuracy FILE] [--sensitivity FILE]
-// [--refined] [--no]
-// [--threads N]`
+// [--refined] [--history FILE] [--no] [--threads N]`
 struct RunOptions {
     // Input sources, applied in this order over the inputs of a first start.
     std::optional<std::string> settingsFile;
@@ -42,6 +41,8 @@ struct RunOptions {
     std::optional<std::string> accuracyFile;     // the accuracy check, year by year
     std::optional<std::string> sensitivityFile;  // the sensitivity table
     bool refined = false;                        // the refined computation over the sources' choice
+    // The inspection history the refined computation plans from (a CSV file).
+    std::optional<std::string> historyFile;
     bool answerYes = true;
     int threads = 0;  // 0: one per core
 };

@@ -9,8 +9,8 @@ std::string HelpText() {
   ferrolyt-batch run [--settings FILE.INI] [--project FILE.Vys] [--set KEY=VALUE]...
                      [--data STEM=FILE]... [--fit TYPE|best|histogram] [--criterion C]
                      [--csv FILE] [--report FILE] [--save-project FILE.Vys] [--xlsx FILE]
-                     [--dis DIR] [--accuracy FILE] [--sensitivity FILE] [--refined] [--no]
-                     [--threads N]
+                     [--dis DIR] [--accuracy FILE] [--sensitivity FILE] [--refined]
+                     [--history FILE] [--no] [--threads N]
   ferrolyt-batch histogram --type T --mi X --sigma Y [--p3 Z] [--p4 W] --n N --eps E
   ferrolyt-batch fit FILE [--n N] [--eps E] [--min X] [--max X] [--discrete] [--characteristics]
                      [--criterion tightness|aic|bic|ks|ad]
@@ -105,6 +105,17 @@ run
                    interval at its value, the crack-growth integral to about 1e-12 whatever the
                    method, Nn as the exact sum of the annual counts and no re-rounding onto grids.
                    Later inspections are planned from its p(U), p(D), p(F) as in the classic run.
+  --history FILE   plans with the refined computation (--refined is needed) from the inspection
+                   history in FILE: the header year,outcome,size_mm,sd_mm and one record a line
+                   in years that do not decrease, the outcome none (no crack found), crack (found
+                   and measured: its size in mm and the standard deviation of the measurement,
+                   0.5 mm when empty) or repaired (a new initial crack from that year on). Block 0
+                   of the CSV then holds for each year the probabilities given the records up to
+                   that year, the later blocks the inspections after the last record, each
+                   assumed to find no crack, and the first-inspection line names the next
+                   inspection after the history (or says that the last record's year already
+                   reaches Pd). A malformed or unordered history is refused with its line
+                   (status 2), as is a history without --refined.
   --csv FILE       writes the probabilities to FILE instead of standard output: the header
                    year,U0,D0,F0,U1,D1,F1,...,U10,D10,F10 and one line per computed year with
                    every block of the results table, each number in full precision.

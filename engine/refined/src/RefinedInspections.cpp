@@ -4,8 +4,10 @@
 #include <cfenv>
 #include <cmath>
 #include <exception>
+#include <numbers>
 #include <optional>
 
+#include "RefinedCrackSizes.h"
 #include "RefinedCycleSums.h"
 #include "RefinedGridDeposit.h"
 #include "RefinedJoint.h"
@@ -18,6 +20,7 @@ namespace ferrolyt {
 
 using refined::AddScaled;
 using refined::CountPositions;
+using refined::CrackSizeTable;
 using refined::CycleCountSums;
 using refined::DepositRun;
 using refined::JointModel;
@@ -90,6 +93,19 @@ class PassingChance {
     std::vector<double> levels_;  // ascending
     std::vector<double> above_;   // above_[d] = Σ weights of levels d, d + 1, ...
 };
+
+// A crack found and measured: its size and the standard deviation of the measurement, and the
+// sizes beyond which the likelihood of the measurement is negligible.
+struct MeasuredCrack {
+    double size = 0.0;
+    double deviation = 0.0;
+    double lowestPrimitive = 0.0;   // ψ of the smallest size worth keeping
+    double highestPrimitive = 0.0;  // ψ of the largest one (at most the cap)
+};
+
+// The measurement's likelihood is kept within this many standard deviations of the measured size:
+// beyond, the normal density is below 1e-17 of its peak.
+constexpr double kMeasurementReach = 9.0;
 
 }  // namespace
 
@@ -185,7 +201,32 @@ struct RefinedInspections::Impl {
     // The most Nn can still grow from year `year` to the last year (beyond its negligible tail).
     double GrowthLeft(int year) { return Cycles(model.lastYear - year).Highest(); }
 
-    bool Inspect(int year);
+    bool Inspect(int year) { return Advance(year, nullptr); }
+    bool FoundCrack(int year, double size, double deviation);
+    bool Repair(int year);
+    bool Advance(int year, const MeasuredCrack* crack);
+    // The weight of a structure of load `l` in state `x` given the crack found: the chance that
+    // the inspection's ad finds it times the density of the measurement. That it has not failed
+    // is the business of SplitByFailure.
+    //
+    // A state stands for the states around it: a grid node for those split onto it from within
+    // one step either side (a spread of step²/6), a count of Nn for its lattice interval (a
+    // spread of step²/12). The measurement's variance takes that spread as well, in crack sizes,
+    // so that a measurement sharper than the states are apart still weighs them by what they
+    // stand for; at a measurement of 0.5 mm on the first start it adds a relative 4e-4.
+    double MeasurementLikelihood(std::size_t l, double x, const MeasuredCrack& crack,
+                                 double spacing, double spreadShare) const {
+        const double found = 1.0 - passing[l].At(x);
+        if (!(found > 0)) return 0.0;
+        const double effect = model.loads[l].effect;
+        const double size = crackSizes->SizeOf(x * effect);
+        const double width = crackSizes->SizeOf((x + spacing / 2) * effect) -
+                             crackSizes->SizeOf((x - spacing / 2) * effect);
+        const double variance = crack.deviation * crack.deviation + spreadShare * width * width;
+        const double z2 = (size - crack.size) * (size - crack.size) / variance;
+        return found * std::exp(-0.5 * z2) / std::sqrt(2 * std::numbers::pi * variance);
+    }
+    void SplitByFailure(std::vector<LoadStates>& next);
     RefinedEvents Year(int year);
     void FormThresholds();
 
@@ -217,7 +258,8 @@ struct RefinedInspections::Impl {
         }
     }
 
-    const JointModel model;
+    // The loads grow by groups of the same effect when a crack is found (see SplitByFailure).
+    JointModel model;
     std::unique_ptr<ParallelEvaluation> pool;  // none: everything on the calling thread
     double highestAnnual = 0.0;
     double lowestAnnual = 0.0;
@@ -229,6 +271,7 @@ struct RefinedInspections::Impl {
     std::vector<LoadStates> states_;
     int lastInspection = 0;
     double passed = 1.0;
+    std::optional<CrackSizeTable> crackSizes;  // formed on the first crack found
 
     // The events of the years after the last inspection, formed on the first year asked.
     std::optional<LatticeThresholds> failure;
@@ -255,7 +298,7 @@ void Deposit(std::vector<double>& grid, double base, double step, double positio
 
 }  // namespace
 
-bool RefinedInspections::Impl::Inspect(int year) {
+bool RefinedInspections::Impl::Advance(int year, const MeasuredCrack* crack) {
     if (year < lastInspection) return false;
     const CycleCountSums& since = Cycles(year - lastInspection);
     const std::vector<double>& counts = since.Probabilities();
@@ -290,9 +333,18 @@ bool RefinedInspections::Impl::Inspect(int year) {
         LoadStates& after = next[l];
         after.onGrid = true;
         after.settled = now.settled;  // below every level: they pass every inspection
-        const double floor = lowestLevel[l] - cut;
-        const double top = passing[l].Highest();
-        if (now.mass.empty() || !(top > -HUGE_VAL)) {
+        const double effect = model.loads[l].effect;
+        // A crack found keeps only the states near the measured size (a structure whose crack is
+        // below the smallest ad is never found); no crack found keeps those below the highest ad.
+        double floor = lowestLevel[l] - cut;
+        double top = passing[l].Highest();
+        if (crack) {
+            floor = std::max(floor, crack->lowestPrimitive / effect);
+            if (!passing[l].Levels().empty()) floor = std::max(floor, passing[l].Levels().front());
+            top = crack->highestPrimitive / effect;
+        }
+        if (now.mass.empty() || !(top > -HUGE_VAL) || (crack && !(top > floor))) {
+            if (crack) after.settled = 0.0;
             return;
         }
         const double countsLast =
@@ -337,9 +389,20 @@ bool RefinedInspections::Impl::Inspect(int year) {
                 AddScaled(after.mass.data() + (offset + cLow), kernel.data() + cLow, cHigh - cLow,
                           m);
             }
-            PassingChance::Rising rising(chance);
-            for (std::size_t k = 0; k < nodes; ++k) {
-                if (after.mass[k] != 0) after.mass[k] *= rising.At(after.Position(k, gridStep));
+            if (crack) {
+                for (std::size_t k = 0; k < nodes; ++k) {
+                    if (after.mass[k] != 0) {
+                        after.mass[k] *= MeasurementLikelihood(l, after.Position(k, gridStep),
+                                                               *crack, gridStep, 1.0 / 6);
+                    }
+                }
+            } else {
+                PassingChance::Rising rising(chance);
+                for (std::size_t k = 0; k < nodes; ++k) {
+                    if (after.mass[k] != 0) {
+                        after.mass[k] *= rising.At(after.Position(k, gridStep));
+                    }
+                }
             }
         } else {
             for (std::size_t k = 0; k < now.mass.size(); ++k) {
@@ -366,6 +429,17 @@ bool RefinedInspections::Impl::Inspect(int year) {
                 const CountPositions positions{start, since.Step()};
                 const std::size_t end = positions.FirstAtOrPast(top, first, counts.size());
                 arriving.resize(end - first);
+                if (crack) {
+                    arriving.assign(counts.begin() + static_cast<std::ptrdiff_t>(first),
+                                    counts.begin() + static_cast<std::ptrdiff_t>(end));
+                    for (std::size_t c = first; c < end; ++c) {
+                        arriving[c - first] *= m * MeasurementLikelihood(l, positions.At(c), *crack,
+                                                                         since.Step(), 1.0 / 12);
+                    }
+                    DepositRun(after.mass, arriving, at + static_cast<double>(first) * perCount,
+                               perCount, countsPerNode);
+                    continue;
+                }
                 const std::vector<double>& levels = chance.Levels();
                 std::size_t levelsBelow = static_cast<std::size_t>(
                     std::upper_bound(levels.begin(), levels.end(), positions.At(first)) -
@@ -395,6 +469,8 @@ bool RefinedInspections::Impl::Inspect(int year) {
         after.mass.assign(after.mass.begin() + static_cast<std::ptrdiff_t>(first),
                           after.mass.begin() + static_cast<std::ptrdiff_t>(last));
         after.base += static_cast<double>(first) * gridStep;
+        // Every structure found lies above the floor: the settled ones are never found.
+        if (crack) after.settled = 0.0;
     };
     // Each load on its own: the loads share nothing but the counts, and each writes only its
     // own states, so the answer does not depend on how they are shared among threads.
@@ -402,6 +478,12 @@ bool RefinedInspections::Impl::Inspect(int year) {
     ForEach(states_.size(), [&](int participant, std::size_t l) {
         inspectLoad(l, arriving[static_cast<std::size_t>(participant)]);
     });
+    if (crack) {
+        double total = 0.0;
+        for (const LoadStates& after : next) total += after.Total();
+        if (!(total > 0)) return false;
+        SplitByFailure(next);
+    }
     double total = 0.0;
     for (const LoadStates& after : next) total += after.Total();
     if (!(total > 0)) {
@@ -410,6 +492,124 @@ bool RefinedInspections::Impl::Inspect(int year) {
     states_ = std::move(next);
     lastInspection = year;
     passed = total;
+    failure.reset();
+    leaving.reset();
+    return true;
+}
+
+// A crack measured stands in a structure that has not failed: a structure of state x keeps only
+// the failure levels above x, so the structures of one effect fall into groups, one for each
+// run of states between two neighbouring failure levels, each with the failure levels above its
+// states and their probabilities (renormalised), and the mass of its states scaled by their sum.
+// Each group is followed on as a load of its own with the same effect: the states do not carry
+// the yield strength, the groups do. States at or above every level have failed and go.
+void RefinedInspections::Impl::SplitByFailure(std::vector<LoadStates>& next) {
+    const std::size_t loadCount = next.size();
+    for (std::size_t l = 0; l < loadCount; ++l) {
+        LoadStates& states = next[l];
+        if (states.mass.empty()) continue;
+        const JointModel::Load load = model.loads[l];
+        const std::vector<double>& levels = load.failureLevels;
+        std::vector<double> above(levels.size() + 1, 0.0);
+        for (std::size_t f = levels.size(); f-- > 0;) {
+            above[f] = above[f + 1] + load.failureWeights[f];
+        }
+        // The nodes in runs of the same first level above them (they ascend, so runs are whole).
+        std::size_t k = 0;
+        bool firstGroup = true;
+        const std::size_t nodes = states.mass.size();
+        const double base = states.base;
+        const std::vector<double> mass = states.mass;
+        while (k < nodes) {
+            const double x = base + static_cast<double>(k) * step;
+            const auto level = static_cast<std::size_t>(
+                std::upper_bound(levels.begin(), levels.end(), x) - levels.begin());
+            std::size_t end = k + 1;
+            const double limit = level < levels.size() ? levels[level] : HUGE_VAL;
+            while (end < nodes && base + static_cast<double>(end) * step < limit) ++end;
+            LoadStates group;
+            group.onGrid = true;
+            group.base = x;
+            const double kept = std::min(above[level], 1.0);
+            double groupMass = 0.0;
+            if (level < levels.size() && kept > 0) {
+                group.mass.assign(mass.begin() + static_cast<std::ptrdiff_t>(k),
+                                  mass.begin() + static_cast<std::ptrdiff_t>(end));
+                for (double& m : group.mass) {
+                    m *= kept;
+                    groupMass += m;
+                }
+            }
+            k = end;
+            if (!(groupMass > 0)) continue;
+            JointModel::Load split;
+            split.effect = load.effect;
+            split.weight = groupMass;
+            split.failureLevels.assign(levels.begin() + static_cast<std::ptrdiff_t>(level),
+                                       levels.end());
+            split.failureWeights.assign(
+                load.failureWeights.begin() + static_cast<std::ptrdiff_t>(level),
+                load.failureWeights.end());
+            for (double& w : split.failureWeights) w /= above[level];
+            std::vector<double> detectableLevels = model.detectablePrimitive;
+            for (double& d : detectableLevels) d /= load.effect;
+            refined::SmallerOfLevels(split.failureLevels, split.failureWeights, detectableLevels,
+                                     model.detectableWeights, split.leavingLevels,
+                                     split.leavingWeights);
+            double lowest = passing[l].Levels().empty() ? HUGE_VAL : passing[l].Levels().front();
+            lowest = std::min(lowest, split.failureLevels.front());
+            if (firstGroup) {
+                model.loads[l] = std::move(split);
+                lowestLevel[l] = lowest;
+                alwaysFailed[l] = 0.0;
+                states = std::move(group);
+                firstGroup = false;
+            } else {
+                model.loads.push_back(std::move(split));
+                passing.push_back(passing[l]);
+                lowestLevel.push_back(lowest);
+                alwaysFailed.push_back(0.0);
+                next.push_back(std::move(group));
+            }
+        }
+        if (firstGroup) next[l] = LoadStates{};
+    }
+}
+
+bool RefinedInspections::Impl::FoundCrack(int year, double size, double deviation) {
+    if (year < lastInspection || !(size > 0) || !(deviation > 0) || !model.primitive) {
+        return false;
+    }
+    if (!crackSizes) crackSizes.emplace(*model.primitive, model.smallestSize, model.capSize);
+    MeasuredCrack crack;
+    crack.size = size;
+    crack.deviation = deviation;
+    crack.lowestPrimitive = size - kMeasurementReach * deviation > model.smallestSize
+                                ? crackSizes->PrimitiveOf(size - kMeasurementReach * deviation)
+                                : -HUGE_VAL;
+    crack.highestPrimitive = std::min(crackSizes->PrimitiveOf(size + kMeasurementReach * deviation),
+                                      crackSizes->TopPrimitive());
+    return Advance(year, &crack);
+}
+
+bool RefinedInspections::Impl::Repair(int year) {
+    if (year < lastInspection) return false;
+    for (std::size_t l = 0; l < states_.size(); ++l) {
+        LoadStates& states = states_[l];
+        const double total = states.Total();
+        LoadStates repaired;
+        if (l < model.settledFromStart) {
+            repaired.settled = total;
+        } else if (total > 0) {
+            for (std::size_t i = 0; i < model.initialPrimitive.size(); ++i) {
+                if (model.initialWeights[i] == 0) continue;
+                repaired.points.push_back(model.initialPrimitive[i] / model.loads[l].effect);
+                repaired.mass.push_back(total * model.initialWeights[i]);
+            }
+        }
+        states = std::move(repaired);
+    }
+    lastInspection = year;
     failure.reset();
     leaving.reset();
     return true;
@@ -499,6 +699,14 @@ RefinedInspections::~RefinedInspections() = default;
 
 bool RefinedInspections::Inspect(int year) {
     return impl_->Inspect(year);
+}
+
+bool RefinedInspections::FoundCrack(int year, double size, double deviation) {
+    return impl_->FoundCrack(year, size, deviation);
+}
+
+bool RefinedInspections::Repair(int year) {
+    return impl_->Repair(year);
 }
 
 RefinedEvents RefinedInspections::Year(int year) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "RefinedCrackGrowth.h"
 #include "RefinedCycleHistory.h"
 #include "engine/refined/RefinedModel.h"
 
@@ -47,6 +49,13 @@ struct JointModel {
     int lastYear = 0;
     // Nn by years, shared with the model without inspections, which forms the same years.
     std::shared_ptr<CycleCountHistory> cycles;
+
+    // The primitive itself, for the size of a measured crack: ψ is 0 at `smallestSize` (the
+    // smallest size the levels were integrated from) and every level lies at or below ψ of
+    // `capSize` (0.3·h), beyond which every structure has failed.
+    std::optional<CrackGrowthPrimitive> primitive;
+    double smallestSize = 0.0;
+    double capSize = 0.0;
 };
 
 // The distribution of the smaller of two independent levels, each given ascending with its

@@ -349,6 +349,9 @@ std::unique_ptr<RefinedModel> RefinedModel::Make(const RefinedInputs& in, int la
     impl->joint.rootStep = rootStep;
     impl->joint.lastYear = lastYear;
     impl->joint.cycles = impl->sums;
+    impl->joint.primitive = primitive;
+    impl->joint.smallestSize = *std::min_element(points.begin(), points.end());
+    impl->joint.capSize = cap;
 
     for (std::size_t i = 0; i < a0.size(); ++i) {
         const double pa = in.initialCrack.weights[i];

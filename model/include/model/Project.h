@@ -9,6 +9,7 @@
 #include "model/CacheMarks.h"
 #include "model/HistogramStore.h"
 #include "model/Inputs.h"
+#include "model/InspectionHistory.h"
 #include "model/InspectionPlan.h"
 #include "model/IntegrationSettings.h"
 #include "model/LoadEffectMarkers.h"
@@ -62,6 +63,9 @@ class Project {
     ResultsTable results;
     RunState run;                // the calculation run: its years, headings and computed years
     InspectionPlan inspections;  // the inspection years found by the last run
+    // What the inspections of the structure found and its repairs, which the refined computation
+    // plans from; empty: planned as if every inspection will find no crack.
+    InspectionHistory inspectionHistory;
     // The sensitivity table, once computed for the inputs as they stand; cleared with the results.
     std::optional<SensitivityTable> sensitivity;
 

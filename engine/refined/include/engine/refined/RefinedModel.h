@@ -112,12 +112,28 @@ class RefinedInspections {
     // condition on then.
     bool Inspect(int year);
 
+    // An inspection in `year` found a crack and measured it as `size` ± `deviation` [mm]: the
+    // crack of that year was at or above that inspection's ad, the structure has not failed (the
+    // crack is there to be measured), and its measured size is its true size plus a normal error
+    // of mean 0 and that standard deviation. Each structure is weighed by the chance that the ad
+    // finds it times the density of the measurement, and keeps only the critical sizes above its
+    // crack: the structures of one effect then fall into groups of the yield strengths still
+    // possible, each followed on with its own failure levels. False, and nothing changed, when no
+    // structure could give the measurement.
+    bool FoundCrack(int year, double size, double deviation);
+
+    // The crack was repaired in `year`: every structure starts again from an initial crack drawn
+    // from the a0 histogram, with the same load, yield strength and material, and grows under
+    // the stress ranges after that year. False (nothing changed) before the last record's year.
+    bool Repair(int year);
+
     // p(U), p(D), p(F) of `year` (from the last inspection's year to the model's last year) given
     // that every inspection so far found no crack; U and D judge the crack against the ad of an
     // inspection in that year. Before any inspection, the probabilities without one.
     RefinedEvents Year(int year);
 
-    // The probability that a structure passes every inspection so far.
+    // The probability that a structure passes every inspection so far (with a crack found, the
+    // likelihood of the records: a probability density in the measured sizes).
     double Passing() const;
     int LastInspection() const;
 
