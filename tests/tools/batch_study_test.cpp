@@ -84,6 +84,9 @@ TEST(Study, RowsAreThoseOfSeparateRuns) {
                         "--save-project", project.string(), "--csv", Scratch("x.csv").string()})
                   .status,
               0);
+    // A history for the history column: no crack in year 30, a crack of 3.0 ± 0.5 mm in 40.
+    const fs::path history = Scratch("history.csv");
+    WriteFile(history, "year,outcome,size_mm,sd_mm\n30,none,,\n40,crack,3.0,0.5\n");
     struct Detail {
         std::string id;
         std::vector<std::pair<std::string, std::string>> cells;  // column, value
@@ -101,9 +104,16 @@ TEST(Study, RowsAreThoseOfSeparateRuns) {
          {{"project", "saved.Vys"}, {"refined", "1"}, {"EdNavPravd", "1E-3"}},
          {"--project", project.string(), "--set", "EdNavPravd=1E-3", "--refined"}},
         {"refused", {{"EdRokKon", "abc"}}, {"--set", "EdRokKon=abc"}},
+        {"refined-history",
+         {{"EdPocetIntervalu", "16"}, {"refined", "1"}, {"history", "history.csv"}},
+         {"--set", "EdPocetIntervalu=16", "--refined", "--history", history.string()}},
+        {"classic-history",
+         {{"EdPocetIntervalu", "16"}, {"history", "history.csv"}},
+         {"--set", "EdPocetIntervalu=16", "--history", history.string()}},
     };
-    const std::vector<std::string> columns = {
-        "id", "EdRokKon", "EdPocetIntervalu", "CBMetoda", "EdNavPravd", "project", "refined"};
+    const std::vector<std::string> columns = {"id",       "EdRokKon",   "EdPocetIntervalu",
+                                              "CBMetoda", "EdNavPravd", "project",
+                                              "history",  "refined"};
     std::string csv;
     for (const std::string& column : columns) csv += (csv.empty() ? "" : ",") + column;
     csv += '\n';
@@ -116,8 +126,13 @@ TEST(Study, RowsAreThoseOfSeparateRuns) {
             line += ',' + (cell == details[i].cells.end() ? std::string() : cell->second);
         }
         csv += line + '\n';
-        expected.push_back(ExpectedRow(static_cast<int>(i) + 1, details[i].id,
-                                       SeparateRun(details[i].runArguments)));
+        RunAnswer answer = SeparateRun(details[i].runArguments);
+        // The accuracy check speaks of the years without the history: a row with one leaves it.
+        // A study names no option in its refusals: the refined column or --refined choose.
+        if (details[i].id.ends_with("history")) answer.check.reset();
+        if (answer.status.ends_with(" (--refined)"))
+            answer.status.resize(answer.status.size() - 12);
+        expected.push_back(ExpectedRow(static_cast<int>(i) + 1, details[i].id, answer));
     }
     WriteFile(Scratch("details.csv"), csv);
 
@@ -269,7 +284,6 @@ TEST(Study, RefusedDetailsFilesLeaveNoOutput) {
     };
     const std::vector<Case> cases = {
         {"id,EdRokKon,EdFoo\na,1,2\n", "Unknown column \"EdFoo\""},
-        {"id,history\na,h.txt\n", "The column history cannot be used yet"},
         {"id,EdRokKon,edrokkon\na,1,2\n", "The column \"edrokkon\" is in the header twice"},
         {"EdRokKon\n40\n", "has no column id"},
         {"", "is empty: it has no header"},

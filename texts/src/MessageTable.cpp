@@ -270,7 +270,6 @@ constexpr MessageEntry kEntries[] = {
     {741, "Navržený počet intervalů (Freedman–Diaconis)", "Suggested number of classes (Freedman–Diaconis)"},
     // The study of many details (ferrolyt-batch study): its file's columns and rows, and its output.
     {780, "Neznámý sloupec \"%s\": sloupce jsou id, settings, project, refined a klíče vstupů", "Unknown column \"%s\": the columns are id, settings, project, refined and the input keys"},
-    {781, "Sloupec history zatím nelze použít: soubory historie prohlídek program ještě nečte", "The column history cannot be used yet: the program does not read inspection-history files yet"},
     {782, "Sloupec \"%s\" je v záhlaví dvakrát", "The column \"%s\" is in the header twice"},
     {783, "Soubor %s nemá sloupec id", "The file %s has no column id"},
     {784, "Řádek má %s buněk, záhlaví %s", "The row has %s cells, the header %s"},

@@ -154,11 +154,12 @@ study
   Computes many details, each as its own run: one row of DETAILS.csv is one detail. The first
   line names the columns: id (required), any --set KEY of run (an empty cell keeps the value of
   a first start or of the detail's files), and optionally settings (a settings file, *.INI),
-  project (a results file, *.Vys) and refined (0 or 1; an empty cell or no such column takes
-  --refined). File names are relative to the folder of DETAILS.csv. A detail is computed as
-  `run --settings S --project P --set KEY=VALUE... [--refined]` computes it, its questions
-  answered Yes. The column history (inspection histories) is refused: the program reads no such
-  file yet. An unknown column or one given twice refuses the file (exit status 2).
+  project (a results file, *.Vys), history (an inspection-history file, as --history takes it)
+  and refined (0 or 1; an empty cell or no such column takes --refined). File names are
+  relative to the folder of DETAILS.csv. A detail is computed as `run --settings S --project P
+  --set KEY=VALUE... --history H [--refined]` computes it, its questions answered Yes; with a
+  history its brackets are the inspections after the history, and a last record already due
+  says so in its status. An unknown column or one given twice refuses the file (exit status 2).
   RESULTS.csv gets one row per detail, in the order of DETAILS.csv, with the columns
     position     the detail's row among the details (1 for the first)
     id           its id

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "FullPrecisionText.h"
-#include "HistoryFile.h"
+#include "HistorySource.h"
 #include "InputSources.h"
 #include "RunOutputs.h"
 #include "TerminalUserPort.h"
@@ -89,53 +89,6 @@ bool WriteAccuracyCheck(const Project& project, const RunOptions& options, std::
     return true;
 }
 
-constexpr int kClassicHasNoHistory = 823;
-constexpr int kHistoryNotOpened = 833;
-constexpr int kAfterEndYear = 834;
-constexpr int kHistoryRefused = 824;
-
-// The history of --history, read and checked against the inputs before anything is run: a
-// malformed or unordered file or a record after the end year is refused with the message on
-// `notes`.
-std::optional<InspectionHistory> ReadHistory(const Project& project, const std::string& path,
-                                             std::ostream& notes) {
-    const Language& language = project.language;
-    const std::filesystem::path file(path);
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) {
-        notes << "ferrolyt-batch: " << FormatMessage(project.Text(kHistoryNotOpened), {path})
-              << '\n';
-        return std::nullopt;
-    }
-    std::ifstream stream(file, std::ios::binary);
-    std::ostringstream content;
-    content << stream.rdbuf();
-    if (!stream) {
-        notes << "ferrolyt-batch: " << FormatMessage(project.Text(kHistoryNotOpened), {path})
-              << '\n';
-        return std::nullopt;
-    }
-    const HistoryReading reading =
-        ReadInspectionHistory(content.str(), kDefaultMeasurementDeviation, language);
-    if (!reading.history) {
-        notes << "ferrolyt-batch: " << reading.error << '\n';
-        return std::nullopt;
-    }
-    const std::optional<std::int32_t> endYear = ParseIntegerText(project.inputs.endYearText);
-    for (std::size_t r = 0; endYear && r < reading.history->size(); ++r) {
-        if ((*reading.history)[r].year > *endYear) {
-            notes << "ferrolyt-batch: "
-                  << FormatMessage(
-                         project.Text(kHistoryRefused),
-                         {std::to_string(reading.lines[r]),
-                          FormatMessage(project.Text(kAfterEndYear), {std::to_string(*endYear)})})
-                  << '\n';
-            return std::nullopt;
-        }
-    }
-    return reading.history;
-}
-
 // --sensitivity: the table after a run that ended normally, its skipped moves on `notes`. The
 // exit status the table adds to the run's: 0, or that of an interrupt or a table not written.
 int WriteSensitivity(Project& project, const RunEnvironment& environment, const RunOptions& options,
@@ -199,7 +152,7 @@ int RunCommand(const RunOptions& options) {
     // The history of --history replaces the one a results file of --project brings.
     if (options.historyFile) {
         std::optional<InspectionHistory> read =
-            ReadHistory(project, *options.historyFile, std::cerr);
+            ReadHistorySource(project, *options.historyFile, std::cerr);
         if (!read) return kExitUsage;
         project.inspectionHistory = std::move(*read);
     }

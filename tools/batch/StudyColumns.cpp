@@ -13,7 +13,6 @@ namespace ferrolyt::batch {
 namespace {
 
 constexpr int kUnknownColumn = 780;
-constexpr int kHistoryNotYet = 781;
 constexpr int kColumnTwice = 782;
 constexpr int kNoIdColumn = 783;
 
@@ -40,6 +39,7 @@ StudyColumnsRead ReadStudyColumns(const std::vector<std::string>& header,
     const std::pair<std::string_view, Kind> named[] = {{"id", Kind::Id},
                                                        {"settings", Kind::Settings},
                                                        {"project", Kind::Project},
+                                                       {"history", Kind::History},
                                                        {"refined", Kind::Refined}};
     StudyColumns result;
     bool idFound = false;
@@ -49,7 +49,6 @@ StudyColumnsRead ReadStudyColumns(const std::vector<std::string>& header,
                 return {std::nullopt, FormatMessage(TextCis(language, kColumnTwice), {cell})};
             }
         }
-        if (SameName(cell, "history")) return {std::nullopt, TextCis(language, kHistoryNotYet)};
         StudyColumns::Column column{Kind::Input, cell};
         const auto found = std::ranges::find_if(
             named, [&cell](const auto& entry) { return SameName(entry.first, cell); });

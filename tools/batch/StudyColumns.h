@@ -10,7 +10,7 @@ namespace ferrolyt::batch {
 
 // What each column of a study's details file holds, read from its header.
 struct StudyColumns {
-    enum class Kind { Id, Settings, Project, Refined, Input };
+    enum class Kind { Id, Settings, Project, History, Refined, Input };
     struct Column {
         Kind kind = Kind::Input;
         std::string key;  // the header cell: for an input, its --set key
@@ -20,9 +20,7 @@ struct StudyColumns {
 };
 
 // The columns of a header, or the message that refuses the file: an unknown column, one given
-// twice, a file without id, and the column history, for which the program reads no file yet
-// (every row would be refused for the same reason, so the study does not start). Names compare
-// without regard to case, as the --set keys do.
+// twice or a file without id. Names compare without regard to case, as the --set keys do.
 struct StudyColumnsRead {
     std::optional<StudyColumns> columns;
     std::string refusal;

@@ -6,8 +6,10 @@
 
 #include "CommandLine.h"
 #include "FullPrecisionText.h"
+#include "HistorySource.h"
 #include "InputSources.h"
 #include "engine/run/CalculationRun.h"
+#include "engine/run/HistoryPlanning.h"
 #include "model/Project.h"
 #include "model/ResultsTable.h"
 #include "texts/MessageFormat.h"
@@ -105,6 +107,9 @@ std::optional<std::string> RowOptions(const StudyColumns& columns, const CsvReco
             case StudyColumns::Kind::Project:
                 options.projectFile = file(cell);
                 break;
+            case StudyColumns::Kind::History:
+                options.historyFile = file(cell);
+                break;
             case StudyColumns::Kind::Refined:
                 if (cell != "0" && cell != "1") {
                     return FormatMessage(TextCis(language, kRefinedNotBoolean), {cell});
@@ -142,6 +147,21 @@ DetailOutcome ComputeDetail(const StudyColumns& columns, const CsvRecord& row,
         return outcome;
     }
     if (options.refined) project.integration.refined = true;
+    // A history replaces the one a results file of the row brings, as --history does.
+    if (options.historyFile) {
+        std::optional<InspectionHistory> read =
+            ReadHistorySource(project, *options.historyFile, notes);
+        if (!read) {
+            outcome.status = OneLine(notes.str());
+            return outcome;
+        }
+        project.inspectionHistory = std::move(*read);
+    }
+    const InspectionHistory history = project.inspectionHistory;
+    if (!project.integration.refined && !history.empty()) {
+        outcome.status = project.Text(kClassicHasNoHistory);
+        return outcome;
+    }
 
     RunEnvironment environment;
     environment.captions = DesignedRunCaptions(project);
@@ -150,6 +170,17 @@ DetailOutcome ComputeDetail(const StudyColumns& columns, const CsvRecord& row,
     if (end != RunEnd::Finished && end != RunEnd::FirstInspectionNotFound) {
         outcome.status = OneLine(port.Reason().value_or(project.Text(kNoResults)));
         return outcome;
+    }
+    // The inspections after the history, as run --history plans them. A last record that is
+    // already due has no year to give: its row says so plainly instead.
+    bool dueNow = false;
+    if (!history.empty()) {
+        const HistoryPlanEnd planned = PlanFromInspectionHistory(project, history, options.threads);
+        if (planned == HistoryPlanEnd::Impossible || planned == HistoryPlanEnd::Stopped) {
+            outcome.status = OneLine(port.Reason().value_or(project.Text(kNoResults)));
+            return outcome;
+        }
+        dueNow = planned == HistoryPlanEnd::DueNow;
     }
 
     const InspectionPlan& plan = project.inspections;
@@ -166,14 +197,17 @@ DetailOutcome ComputeDetail(const StudyColumns& columns, const CsvRecord& row,
         outcome.failure = FullPrecisionText(
             project.results.At(0, ResultsTable::kF, outcome.firstInspection->upper));
     }
-    if (const std::optional<AccuracyCheck>& check = project.run.accuracy; check) {
+    // The accuracy check compares the years without the history: it says nothing of the brackets
+    // after one, so a row with a history leaves its columns empty.
+    if (const std::optional<AccuracyCheck>& check = project.run.accuracy;
+        check && history.empty()) {
         if (check->comparisonFirstYear) {
             outcome.checkFirstInspection =
                 YearBracket{*check->comparisonFirstYear - check->step, *check->comparisonFirstYear};
         }
         outcome.checkShift = check->FirstInspectionShift();
     }
-    outcome.status = kStatusOk;
+    outcome.status = dueNow ? OneLine(project.inspections.firstInspectionText) : kStatusOk;
     return outcome;
 }
 
