@@ -22,7 +22,7 @@ using testing::ScriptedUserPort;
 
 constexpr double kPd = 0.02277;
 
-// The refined inputs of the first-start project with `keys` changed, on 64 intervals (a run forms
+// The refined inputs of the first-start project with `keys` changed, on 128 intervals (a run forms
 // the input histograms).
 RefinedInputs InputsOf(const std::vector<std::pair<const char*, const char*>>& keys) {
     ScriptedUserPort port;
