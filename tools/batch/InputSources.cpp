@@ -120,7 +120,7 @@ std::optional<int> ApplyDataSource(Project& project, const DataInput& data,
     }
     if (row == nullptr) {
         notes << "ferrolyt-batch: unknown row '" << data.stem
-                  << "' of --data: PocKmit, MezKlu, Zat, PoNaTr or NejRoz\n";
+              << "' of --data: PocKmit, MezKlu, Zat, PoNaTr or NejRoz\n";
         return kExitUsage;
     }
     const bool histogram = options.fit == "histogram";
@@ -128,7 +128,7 @@ std::optional<int> ApplyDataSource(Project& project, const DataInput& data,
     const std::optional<int> named = histogram || best ? std::nullopt : NamedType(options.fit);
     if (!histogram && !best && !named) {
         notes << "ferrolyt-batch: unknown type '" << options.fit
-                  << "' of --fit: a type index 0..23 or name, best or histogram\n";
+              << "' of --fit: a type index 0..23 or name, best or histogram\n";
         return kExitUsage;
     }
     const int slot = row->slot;
@@ -149,8 +149,8 @@ std::optional<int> ApplyDataSource(Project& project, const DataInput& data,
         if (named) {
             const int position = KeptPositionOfType(fit.Results(), *named);
             if (position < 0) {
-                notes << "ferrolyt-batch: " << options.fit << " is not offered for "
-                          << data.file << "; offered:";
+                notes << "ferrolyt-batch: " << options.fit << " is not offered for " << data.file
+                      << "; offered:";
                 for (const std::string& name : fit.TypeList()) notes << ' ' << name;
                 notes << '\n';
                 return kExitFailed;
