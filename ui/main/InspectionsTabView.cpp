@@ -96,6 +96,18 @@ void InspectionsTabView::AddYear(int year) {
     SetRow(*years_, row, YearTableRow(project_.results, 0, year));
 }
 
+void InspectionsTabView::ShowYears() {
+    StartRun();
+    const std::vector<int>& years = project_.run.computedYears;
+    if (static_cast<int>(years.size()) + 1 > years_->rowCount()) {
+        years_->setRowCount(static_cast<int>(years.size()) + 1);
+    }
+    for (std::size_t index = 0; index < years.size(); ++index) {
+        SetRow(*years_, static_cast<int>(index) + 1,
+               YearTableRow(project_.results, 0, years[index]));
+    }
+}
+
 void InspectionsTabView::ShowInspections() {
     const InspectionPlan& plan = project_.inspections;
     for (int row = 1; row <= InspectionPlan::kTableRows; ++row) {

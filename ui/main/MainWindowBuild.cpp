@@ -450,7 +450,9 @@ QWidget* MainWindow::BuildResultsTab() {
 
 QWidget* MainWindow::BuildInspectionsTab() {
     auto* page = Named<QWidget>("TabSheet3");
-    auto* layout = new QHBoxLayout(page);
+    auto* rows = new QVBoxLayout(page);
+    auto* layout = new QHBoxLayout;
+    rows->addLayout(layout, 1);
 
     auto* firstColumn = new QVBoxLayout;
     for (const char* name : {"Label18", "Label22"}) {
@@ -483,7 +485,44 @@ QWidget* MainWindow::BuildInspectionsTab() {
     }
     thirdColumn->addWidget(Grid("StringGrid4", 4, 1), 1);
     layout->addLayout(thirdColumn, 4);
+    rows->addLayout(BuildHistoryRow());
     return page;
+}
+
+QLayout* MainWindow::BuildHistoryRow() {
+    // Under the results, always shown: what the inspections so far found.
+    auto* row = new QHBoxLayout;
+    auto* tableColumn = new QVBoxLayout;
+    auto* table = Named<QTableWidget>("StringGridHistory");
+    auto* heading = BuddyLabel("LHistory", table);
+    tableColumn->addWidget(heading);
+    table->setColumnCount(4);
+    table->setRowCount(0);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 10);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->horizontalHeader()->setStretchLastSection(true);
+    // Four records in view; more scroll.
+    table->setFixedHeight(table->horizontalHeader()->sizeHint().height() +
+                          4 * table->verticalHeader()->defaultSectionSize() +
+                          2 * table->frameWidth());
+    const int number = table->fontMetrics().horizontalAdvance(QStringLiteral(" 8.8888E-88 "));
+    for (int column : {0, 2, 3}) table->setColumnWidth(column, number);
+    table->setMinimumWidth(4 * number + table->fontMetrics().horizontalAdvance(
+                                            QStringLiteral("nalezena trhlina ____")));
+    tableColumn->addWidget(table);
+    row->addLayout(tableColumn, 1);
+    auto* buttons = new QVBoxLayout;
+    buttons->addSpacing(heading->sizeHint().height());
+    for (const char* name : {"BHistoryAdd", "BHistoryRemove", "BHistoryPlan"}) {
+        auto* button = Named<QPushButton>(name);
+        button->setAutoDefault(false);
+        buttons->addWidget(button);
+    }
+    buttons->addStretch();
+    row->addLayout(buttons);
+    row->addStretch(1);
+    return row;
 }
 
 QWidget* MainWindow::BuildBottomRow() {
