@@ -95,7 +95,7 @@ void InspectionHistoryView::FillRows() {
             edit->setFrame(false);
             edit->installEventFilter(this);
             connect(edit, &QLineEdit::editingFinished, this, [this, edit] {
-                if (const int at = RowOf(edit); at >= 0) TakeRow(at);
+                if (const int at = RowOf(edit); at >= 0) TakeRow(at, Trigger::Field);
             });
             table_->setCellWidget(row, column, edit);
         }
@@ -106,7 +106,7 @@ void InspectionHistoryView::FillRows() {
                 Caption(CaptionWindow::Main, caption, project_.language, CaptionPart::Message)));
         }
         connect(outcome, &QComboBox::activated, this, [this, outcome] {
-            if (const int at = RowOf(outcome); at >= 0) TakeRow(at);
+            if (const int at = RowOf(outcome); at >= 0) TakeRow(at, Trigger::Outcome);
         });
         table_->setCellWidget(row, kOutcomeColumn, outcome);
     }
@@ -170,7 +170,7 @@ void InspectionHistoryView::RemoveRecord() {
     project_.InvalidateResults();
 }
 
-void InspectionHistoryView::TakeRow(int row) {
+void InspectionHistoryView::TakeRow(int row, Trigger trigger) {
     if (taking_ || row >= static_cast<int>(project_.inspectionHistory.size())) return;
     const Language& language = project_.language;
     InspectionHistory history = project_.inspectionHistory;
@@ -190,12 +190,14 @@ void InspectionHistoryView::TakeRow(int row) {
         QLineEdit& sizeEdit = *Edit(row, kSizeColumn);
         const QString sizeText = sizeEdit.text().trimmed();
         const QString deviationText = Edit(row, kDeviationColumn)->text().trimmed();
-        if (sizeText.isEmpty() && !sizeEdit.isEnabled()) {
+        const bool justChosen = project_.inspectionHistory[static_cast<std::size_t>(row)].outcome !=
+                                InspectionOutcome::kCrack;
+        if (sizeText.isEmpty() && justChosen && trigger != Trigger::SizeLeft) {
             // A crack just chosen: its fields open for the size, and the record waits for it
             // (leaving the size empty refuses it).
             sizeEdit.setEnabled(true);
             Edit(row, kDeviationColumn)->setEnabled(true);
-            sizeEdit.setFocus(Qt::OtherFocusReason);
+            if (trigger == Trigger::Outcome) sizeEdit.setFocus(Qt::OtherFocusReason);
             return;
         }
         const std::optional<double> size = ParseRealText(ToStdString(sizeText));
@@ -271,11 +273,13 @@ bool InspectionHistoryView::eventFilter(QObject* watched, QEvent* event) {
     // Leaving the size of a crack just chosen takes the row, also when nothing was typed there.
     if (event->type() == QEvent::FocusOut && !taking_) {
         auto* edit = qobject_cast<QLineEdit*>(watched);
-        const int row = edit != nullptr ? RowOf(edit) : -1;
+        const bool size =
+            edit != nullptr && edit->objectName() == QLatin1String(kFieldNames[kSizeColumn]);
+        const int row = size ? RowOf(edit) : -1;
         if (row >= 0 && row < static_cast<int>(project_.inspectionHistory.size()) &&
             Outcome(row)->currentIndex() !=
                 OutcomeIndex(project_.inspectionHistory[static_cast<std::size_t>(row)].outcome)) {
-            TakeRow(row);
+            TakeRow(row, Trigger::SizeLeft);
         }
     }
     if (event->type() == QEvent::KeyPress && !forwarding_) {

@@ -53,7 +53,8 @@ class InspectionHistoryView : public QObject {
     void AddRecord();
     void RemoveRecord();
     // The row's fields were edited: the record they give replaces the model's, or is refused.
-    void TakeRow(int row);
+    enum class Trigger { Field, Outcome, SizeLeft };
+    void TakeRow(int row, Trigger trigger);
     void FillRows();
     void FillRow(int row, const InspectionRecord& record);
     void ShowEnabledStates();
