@@ -6,7 +6,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
+#include <algorithm>
 #include <charconv>
 
 #include "engine/inputs/InputKeys.h"
@@ -115,7 +118,7 @@ void InspectionHistoryView::FillRows() {
         NameRow(row);
     }
     shown_ = history;
-    table_->resizeColumnToContents(kOutcomeColumn);
+    FitColumns();
     ShowEnabledStates();
 }
 
@@ -253,7 +256,41 @@ void InspectionHistoryView::LanguageChanged() {
         }
         NameRow(row);
     }
-    table_->resizeColumnsToContents();
+    FitColumns();
+}
+
+void InspectionHistoryView::FitColumns() {
+    // Every column as wide as its heading and the widest value it is meant for, the table as
+    // wide as its columns: nothing cut, no scrolling sideways.
+    const QFontMetrics metrics = table_->fontMetrics();
+    const int margins = 4 * table_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 12;
+    int outcome = 0;
+    {
+        QComboBox probe;
+        probe.setFont(table_->font());
+        for (const char* caption : kOutcomeCaptions) {
+            probe.addItem(ToQString(
+                Caption(CaptionWindow::Main, caption, project_.language, CaptionPart::Message)));
+        }
+        probe.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        // The arrow of a list in a cell takes room of its own.
+        outcome = probe.sizeHint().width() + 16;
+    }
+    const int values[] = {metrics.horizontalAdvance(QStringLiteral("8888")) + margins, outcome,
+                          metrics.horizontalAdvance(QStringLiteral("88.8888")) + margins,
+                          metrics.horizontalAdvance(QStringLiteral("8.8888")) + margins};
+    QHeaderView& header = *table_->horizontalHeader();
+    int width = 2 * table_->frameWidth() + table_->verticalHeader()->sizeHint().width() +
+                table_->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < table_->columnCount(); ++column) {
+        const QTableWidgetItem* heading = table_->horizontalHeaderItem(column);
+        const int headingWidth =
+            heading == nullptr ? 0 : header.fontMetrics().horizontalAdvance(heading->text()) + 16;
+        const int wide = std::max(values[column], headingWidth);
+        table_->setColumnWidth(column, wide);
+        width += wide;
+    }
+    table_->setMinimumWidth(width);
 }
 
 void InspectionHistoryView::NameRow(int row) {

@@ -58,6 +58,7 @@ class InspectionHistoryView : public QObject {
     void FillRows();
     void FillRow(int row, const InspectionRecord& record);
     void ShowEnabledStates();
+    void FitColumns();
     void NameRow(int row);
     int RowOf(const QWidget* field) const;
     QLineEdit* Edit(int row, int column) const;

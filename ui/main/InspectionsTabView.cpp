@@ -77,6 +77,8 @@ void InspectionsTabView::HideTables() {
 void InspectionsTabView::StartRun() {
     HideTables();
     selected_ = 0;
+    // The heading of an inspection's table names the one shown, and none is shown yet.
+    inspectionHeading_->clear();
     const RunState& run = project_.run;
     const int years = run.step > 0 ? (run.end - run.start) / run.step + 1 : 1;
     years_->setRowCount(1 + std::max(years, 1));

@@ -476,6 +476,8 @@ QWidget* MainWindow::BuildInspectionsTab() {
     for (const char* name : {"Label30", "Label32"}) {
         auto* label = Named<QLabel>(name);
         label->setAlignment(Qt::AlignHCenter);
+        // The long English heading breaks rather than widening the page past the window.
+        label->setWordWrap(true);
         thirdColumn->addWidget(label);
     }
     // The two halves of the heading of an inspection's table; Label32 shows them joined.
@@ -502,16 +504,14 @@ QLayout* MainWindow::BuildHistoryRow() {
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->horizontalHeader()->setStretchLastSection(true);
-    // Four records in view; more scroll.
+    // Three records in view (a crack found, its repair and the inspection before); more scroll.
     table->setFixedHeight(table->horizontalHeader()->sizeHint().height() +
-                          4 * table->verticalHeader()->defaultSectionSize() +
+                          3 * table->verticalHeader()->defaultSectionSize() +
                           2 * table->frameWidth());
-    const int number = table->fontMetrics().horizontalAdvance(QStringLiteral(" 8.8888E-88 "));
-    for (int column : {0, 2, 3}) table->setColumnWidth(column, number);
-    table->setMinimumWidth(4 * number + table->fontMetrics().horizontalAdvance(
-                                            QStringLiteral("nalezena trhlina ____")));
+    // The columns fit their headings and values (InspectionHistoryView), never scrolled sideways.
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tableColumn->addWidget(table);
-    row->addLayout(tableColumn, 1);
+    row->addLayout(tableColumn);
     auto* buttons = new QVBoxLayout;
     buttons->addSpacing(heading->sizeHint().height());
     for (const char* name : {"BHistoryAdd", "BHistoryRemove", "BHistoryPlan"}) {
