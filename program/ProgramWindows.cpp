@@ -8,10 +8,13 @@
 
 #include "ProjectFileCommands.h"
 #include "engine/run/CalculationRun.h"
+#include "engine/run/HistoryPlanning.h"
 #include "engine/run/Sensitivity.h"
 #include "settings/SettingsLocation.h"
 #include "settings/WindowKeys.h"
 #include "tessalib/tessalib.hpp"
+#include "texts/MessageFormat.h"
+#include "texts/NumberText.h"
 #include "ui/common/QtText.h"
 #include "ui/common/WindowPlacement.h"
 #include "ui/dialogs/AboutWindow.h"
@@ -190,6 +193,8 @@ void ProgramWindows::ConnectWindows() {
     }
     QObject::connect(main, &ui::MainWindow::computeRequested, main, [this] { Compute(false); });
     QObject::connect(main, &ui::MainWindow::refineRequested, main, [this] { Compute(true); });
+    QObject::connect(main, &ui::MainWindow::historyPlanRequested, main,
+                     [this] { PlanFromHistory(); });
     QObject::connect(main, &ui::MainWindow::sensitivityRequested, main,
                      [this] { ComputeSensitivity(); });
     QObject::connect(main, &ui::MainWindow::interruptRequested, main,
@@ -215,8 +220,8 @@ void ProgramWindows::ConnectWindows() {
         Qt::QueuedConnection);
 }
 
-void ProgramWindows::Compute(bool refinement) {
-    if (computing_) return;
+RunEnd ProgramWindows::Compute(bool refinement) {
+    if (computing_) return RunEnd::Refused;
     computing_ = true;
     WindowsRunObserver observer(*main_, *resultCharts_, *rawData_);
     RunEnvironment environment;
@@ -237,6 +242,43 @@ void ProgramWindows::Compute(bool refinement) {
     main_->InspectionsTab().ShowInspections();
     if (end == RunEnd::Finished || end == RunEnd::ReportNotWritten) {
         resultCharts_->ShowInspectionCurves();
+    }
+    computing_ = false;
+    return end;
+}
+
+void ProgramWindows::PlanFromHistory() {
+    constexpr int kClassicHasNoHistory = 823;
+    constexpr int kRecordRefused = 840;
+    if (computing_ || project_.run.running) return;
+    const InspectionHistory history = project_.inspectionHistory;
+    if (history.empty()) return;
+    if (!project_.integration.refined) {
+        project_.ShowError(project_.Text(kClassicHasNoHistory));
+        return;
+    }
+    // A record after the end year is refused as a history file's is.
+    if (const std::optional<InspectionHistoryFault> fault = FindInspectionHistoryFault(
+            history, ParseIntegerText(project_.inputs.endYearText), project_.language)) {
+        project_.ShowError(FormatMessage(project_.Text(kRecordRefused),
+                                         {std::to_string(fault->record + 1), fault->why}));
+        return;
+    }
+    const RunEnd end = Compute(false);
+    if (end != RunEnd::Finished && end != RunEnd::FirstInspectionNotFound &&
+        end != RunEnd::ReportNotWritten) {
+        return;
+    }
+    computing_ = true;
+    const HistoryPlanEnd planned = PlanFromInspectionHistory(project_, history, 0);
+    if (planned != HistoryPlanEnd::Stopped && planned != HistoryPlanEnd::Impossible) {
+        main_->ResultsTab().ShowHistoryPlan();
+        main_->InspectionsTab().ShowYears();
+        main_->InspectionsTab().ShowInspections();
+        resultCharts_->ShowHistoryPlan();
+    } else {
+        // The run's plan, which takes no account of the records, is not shown as theirs.
+        project_.InvalidateResults();
     }
     computing_ = false;
 }

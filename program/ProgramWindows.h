@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/run/CalculationRun.h"
 #include "model/Project.h"
 #include "settings/SettingsFile.h"
 #include "ui/common/GuiUserPort.h"
@@ -55,7 +56,10 @@ class ProgramWindows {
     void PlaceWindowsAtDefaults();
     // The compute and refine buttons: the run on this thread, which lets the person act between
     // its pieces of work; the results charts window follows it year by year.
-    void Compute(bool refinement);
+    RunEnd Compute(bool refinement);
+    // The button that plans from the inspection history: a refined run, then the plan given the
+    // records, shown in the result tabs and the results charts.
+    void PlanFromHistory();
     // The sensitivity button: the table on this thread as a run is, then its page.
     void ComputeSensitivity();
 

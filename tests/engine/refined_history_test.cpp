@@ -13,7 +13,10 @@
 #include "engine/refined/RefinedHistoryPlan.h"
 #include "engine/refined/RefinedProjectInputs.h"
 #include "engine/run/CalculationRun.h"
+#include "model/InspectionHistory.h"
 #include "testing/ScriptedUserPort.h"
+#include "texts/MessageFormat.h"
+#include "texts/MessageTexts.h"
 
 namespace ferrolyt {
 namespace {
@@ -216,6 +219,65 @@ TEST(RefinedHistory, AnInspectionNoStructureCouldPassIsStillDue) {
         const double pF = plan.given[static_cast<std::size_t>(year)].pF;
         EXPECT_NEAR(sharper.given[static_cast<std::size_t>(year)].pF, pF, 0.05 * pF) << year;
     }
+}
+
+}  // namespace
+}  // namespace ferrolyt
+
+namespace ferrolyt {
+namespace {
+
+// The checks of one record every reader of a history shares (the history file, the window's
+// table), and the first fault of a whole history with the end year of the run.
+TEST(InspectionRecordChecks, RefuseWhatNoInspectionCouldRecord) {
+    Language english;
+    english.czech = false;
+    const InspectionRecord previous{30, InspectionOutcome::kNoCrack, 0.0, 0.0};
+    struct Case {
+        InspectionRecord record;
+        std::optional<int> message;  // nothing: accepted
+    };
+    const Case cases[] = {
+        {{30, InspectionOutcome::kRepaired, 0.0, 0.0}, std::nullopt},  // the same year
+        {{300, InspectionOutcome::kCrack, 3.0, 0.5}, std::nullopt},
+        {{29, InspectionOutcome::kNoCrack, 0.0, 0.0}, 828},
+        {{301, InspectionOutcome::kNoCrack, 0.0, 0.0}, 827},
+        {{-1, InspectionOutcome::kNoCrack, 0.0, 0.0}, 827},
+        {{40, InspectionOutcome::kCrack, 0.0, 0.5}, 830},
+        {{40, InspectionOutcome::kCrack, 1e301, 0.5}, 830},
+        {{40, InspectionOutcome::kCrack, 3.0, 0.0}, 831},
+        {{40, InspectionOutcome::kCrack, 3.0, -0.5}, 831},
+        {{40, InspectionOutcome::kNoCrack, 3.0, 0.0}, 832},
+        {{40, InspectionOutcome::kRepaired, 0.0, 0.5}, 832},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record.year);
+        const std::optional<std::string> fault =
+            InspectionRecordFault(c.record, &previous, english);
+        if (!c.message) {
+            EXPECT_EQ(fault, std::nullopt) << *fault;
+        } else if (*c.message == 828) {
+            EXPECT_EQ(fault, FormatMessage(TextCis(english, 828), {"30"}));
+        } else {
+            EXPECT_EQ(fault, TextCis(english, *c.message));
+        }
+    }
+    // The first record has nothing before it.
+    EXPECT_EQ(InspectionRecordFault({0, InspectionOutcome::kNoCrack, 0.0, 0.0}, nullptr, english),
+              std::nullopt);
+
+    const InspectionHistory history{previous, {40, InspectionOutcome::kCrack, 3.0, 0.5}};
+    EXPECT_EQ(FindInspectionHistoryFault(history, 80, english), std::nullopt);
+    const std::optional<InspectionHistoryFault> late =
+        FindInspectionHistoryFault(history, 35, english);
+    ASSERT_TRUE(late.has_value());
+    EXPECT_EQ(late->record, 1u);
+    EXPECT_EQ(late->why, FormatMessage(TextCis(english, 834), {"35"}));
+    const InspectionHistory unordered{{40, InspectionOutcome::kNoCrack, 0.0, 0.0}, previous};
+    const std::optional<InspectionHistoryFault> early =
+        FindInspectionHistoryFault(unordered, std::nullopt, english);
+    ASSERT_TRUE(early.has_value());
+    EXPECT_EQ(early->record, 1u);
 }
 
 }  // namespace

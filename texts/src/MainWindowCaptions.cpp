@@ -273,6 +273,33 @@ constexpr CaptionEntry kMainWindow[] = {
      "Hodnota mimo rozsah 0 .. 1: přepočet pro další prohlídky zde nedává pravděpodobnost",
      "A value outside 0 .. 1: the update for the later inspections gives no probability here"},
 
+    // ---- the inspection history on the inspections tab ----
+    {"LHistory", Text, 0, 0, "Historie prohlídek", "Inspection history"},
+    {"HistoryYear", Message, 0, 0, "Rok", "Year"},
+    {"HistoryOutcome", Message, 0, 0, "Výsledek", "Outcome"},
+    {"HistorySize", Message, 0, 0, "Velikost [mm]", "Size [mm]"},
+    {"HistoryDeviation", Message, 0, 0, "σ [mm]", "σ [mm]"},
+    {"HistoryNoCrack", Message, 0, 0, "bez trhliny", "no crack"},
+    {"HistoryCrack", Message, 0, 0, "nalezena trhlina", "crack found"},
+    {"HistoryRepaired", Message, 0, 0, "opraveno", "repaired"},
+    // The name a screen reader gives a field of the history. %s: the record's number, the column.
+    {"HistoryFieldName", Message, 0, 0, "Historie prohlídek, záznam %s: %s",
+     "Inspection history, record %s: %s"},
+    {"BHistoryAdd", Text, 0, 0, "Přidat záznam", "Add record"},
+    {"BHistoryAdd", Hint, 0, 0, "Přidat záznam|Přidá záznam prohlídky na konec historie",
+     "Add record|Adds an inspection record at the end of the history"},
+    {"BHistoryRemove", Text, 0, 0, "Odebrat záznam", "Remove record"},
+    {"BHistoryRemove", Hint, 0, 0, "Odebrat záznam|Odebere vybraný záznam z historie",
+     "Remove record|Removes the chosen record from the history"},
+    {"BHistoryPlan", Text, 0, 0, "Plánovat z historie", "Plan from the history"},
+    {"BHistoryPlan", Hint, 0, 0,
+     "Plánovat z historie|Spustí zpřesněný výpočet a naplánuje další prohlídky podle historie "
+     "prohlídek",
+     "Plan from the history|Runs the refined computation and plans the next inspections from the "
+     "inspection history"},
+    // The legend of the records' marks on the results charts.
+    {"HistoryMarks", Message, 0, 0, "Záznamy historie", "History records"},
+
     // ---- names for a screen reader of the fields that share the label of their row ----
     {"YearStartName", Message, 0, 0, "Počet roků: začátek", "Number of years: start"},
     {"YearStepName", Message, 0, 0, "Počet roků: krok", "Number of years: step"},

@@ -306,6 +306,7 @@ constexpr MessageEntry kEntries[] = {
     {837, "výsledky prohlídek historie", "the outcomes of the inspections of the history"},
     {838, "změřené velikosti trhlin historie", "the measured crack sizes of the history"},
     {839, "směrodatné odchylky měření historie", "the standard deviations of the history's measurements"},
+    {840, "Záznam %s historie prohlídek nelze přijmout: %s", "Record %s of the inspection history is refused: %s"},
 };
 // clang-format on
 

@@ -13,12 +13,10 @@ constexpr int kCannotRead = 824;
 constexpr int kHeader = 825;
 constexpr int kFourFields = 826;
 constexpr int kYear = 827;
-constexpr int kYearBefore = 828;
 constexpr int kOutcome = 829;
 constexpr int kSize = 830;
 constexpr int kDeviation = 831;
 constexpr int kOnlyCrackMeasured = 832;
-constexpr int kLastYear = 300;
 
 std::vector<std::string_view> Fields(std::string_view line) {
     std::vector<std::string_view> fields;
@@ -62,12 +60,13 @@ HistoryReading ReadInspectionHistory(std::string_view text, double defaultDeviat
         if (fields.size() != 4) return refuse(TextCis(language, kFourFields));
         InspectionRecord record;
         const std::optional<std::int32_t> year = ParseIntegerText(fields[0]);
-        if (!year || *year < 0 || *year > kLastYear) return refuse(TextCis(language, kYear));
+        if (!year) return refuse(TextCis(language, kYear));
         record.year = *year;
-        if (!history.empty() && record.year < history.back().year) {
+        // A year out of its range or order is told before what else the line gets wrong.
+        const InspectionRecord* previous = history.empty() ? nullptr : &history.back();
+        if (std::optional<std::string> why = InspectionRecordFault(record, previous, language)) {
             reading.lines.clear();
-            return refuse(FormatMessage(TextCis(language, kYearBefore),
-                                        {std::to_string(history.back().year)}));
+            return refuse(*why);
         }
         if (fields[1] == "none") {
             record.outcome = InspectionOutcome::kNoCrack;
@@ -80,20 +79,19 @@ HistoryReading ReadInspectionHistory(std::string_view text, double defaultDeviat
         }
         if (record.outcome == InspectionOutcome::kCrack) {
             const std::optional<double> size = ParseRealText(fields[2]);
-            if (!size || !(*size > 0)) return refuse(TextCis(language, kSize));
+            if (!size) return refuse(TextCis(language, kSize));
             record.size = *size;
             record.deviation = defaultDeviation;
             if (!fields[3].empty()) {
                 const std::optional<double> deviation = ParseRealText(fields[3]);
-                if (!deviation || !(*deviation > 0) || *deviation > 1e300) {
-                    return refuse(TextCis(language, kDeviation));
-                }
+                if (!deviation) return refuse(TextCis(language, kDeviation));
                 record.deviation = *deviation;
             }
-            if (*size > 1e300) return refuse(TextCis(language, kSize));
         } else if (!fields[2].empty() || !fields[3].empty()) {
             return refuse(TextCis(language, kOnlyCrackMeasured));
         }
+        if (std::optional<std::string> why = InspectionRecordFault(record, previous, language))
+            return refuse(*why);
         history.push_back(record);
         reading.lines.push_back(lineNumber);
     }

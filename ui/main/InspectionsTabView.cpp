@@ -77,6 +77,8 @@ void InspectionsTabView::HideTables() {
 void InspectionsTabView::StartRun() {
     HideTables();
     selected_ = 0;
+    // The heading of an inspection's table names the one shown, and none is shown yet.
+    inspectionHeading_->clear();
     const RunState& run = project_.run;
     const int years = run.step > 0 ? (run.end - run.start) / run.step + 1 : 1;
     years_->setRowCount(1 + std::max(years, 1));
@@ -94,6 +96,18 @@ void InspectionsTabView::AddYear(int year) {
     const int row = static_cast<int>(project_.run.computedYears.size());
     if (row >= years_->rowCount()) years_->setRowCount(row + 1);
     SetRow(*years_, row, YearTableRow(project_.results, 0, year));
+}
+
+void InspectionsTabView::ShowYears() {
+    StartRun();
+    const std::vector<int>& years = project_.run.computedYears;
+    if (static_cast<int>(years.size()) + 1 > years_->rowCount()) {
+        years_->setRowCount(static_cast<int>(years.size()) + 1);
+    }
+    for (std::size_t index = 0; index < years.size(); ++index) {
+        SetRow(*years_, static_cast<int>(index) + 1,
+               YearTableRow(project_.results, 0, years[index]));
+    }
 }
 
 void InspectionsTabView::ShowInspections() {

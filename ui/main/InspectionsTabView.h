@@ -29,6 +29,9 @@ class InspectionsTabView : public QObject {
     void AddYear(int year);
     // After the run: the inspections found, and the tables shown when the first was found.
     void ShowInspections();
+    // The year table again from the model's results (after planning from the history, which
+    // replaced the run's probabilities by those given the records).
+    void ShowYears();
 
     // A row of the inspections table chosen: rows 1 and 2 show the table of the second
     // inspection (the first one's is the year table), row r > 2 that of inspection r, as far as

@@ -27,6 +27,7 @@
 #include "ui/common/AccessibleLists.h"
 #include "ui/common/WindowPlacement.h"
 #include "ui/main/InputFieldKeeper.h"
+#include "ui/main/InspectionHistoryView.h"
 #include "ui/main/InspectionsTabView.h"
 #include "ui/main/MainMenuActions.h"
 #include "ui/main/ResultsTabView.h"
@@ -59,6 +60,9 @@ MainWindow::MainWindow(WindowContext& context, QWidget* parent)
     Project& project = context_.project;
     resultsTab_ = new ResultsTabView(*this, project);
     inspectionsTab_ = new InspectionsTabView(*this, project);
+    history_ = new InspectionHistoryView(*this, project);
+    connect(history_, &InspectionHistoryView::planRequested, this,
+            [this] { emit historyPlanRequested(); });
     resultExports_ = new ResultExportActions(project, *this);
     if (auto* chart = Control<QChartView>("Chart3")) resultExports_->AddToChart(*chart);
     for (const char* grid : {"StringGrid2", "StringGrid3", "StringGrid4", "StringGrid5"}) {
@@ -232,6 +236,9 @@ void MainWindow::RunDisplayChanged(const RunDisplay& display) {
     for (QMenu* menu : {menu_->functions, menu_->settings, menu_->help}) {
         menu->menuAction()->setEnabled(display.controlsEnabled);
     }
+    // The history follows the model: an opened results file or the defaults bring their own.
+    history_->ShowHistory();
+    history_->SetUsable(display.controlsEnabled);
     ShowOrHide(Control<QWidget>("BPrerus"), display.interruptVisible);
     ShowOrHide(Control<QWidget>("Gauge1"), display.progressGaugeVisible);
     ShowOrHide(Control<QWidget>("StringGrid1"), display.progressTableVisible);

@@ -16,6 +16,7 @@
 class QAction;
 class QComboBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QTimer;
 class QWidget;
@@ -27,6 +28,7 @@ struct QuantityControls;
 namespace ferrolyt::ui {
 
 class InputFieldKeeper;
+class InspectionHistoryView;
 class InspectionsTabView;
 class ResultExportActions;
 class ResultsTabView;
@@ -60,6 +62,8 @@ class MainWindow : public QMainWindow, public ProjectObserver {
     // The result tabs, which the run fills as it goes.
     ResultsTabView& ResultsTab() { return *resultsTab_; }
     InspectionsTabView& InspectionsTab() { return *inspectionsTab_; }
+    // The inspection history's table on the inspections tab.
+    InspectionHistoryView& HistoryTable() { return *history_; }
     // Copying and saving the chart and the tables of the result tabs.
     ResultExportActions& ResultExports() { return *resultExports_; }
 
@@ -83,6 +87,8 @@ class MainWindow : public QMainWindow, public ProjectObserver {
     // settings window shows them.
     void refinedComputationChosen();
     void refineRequested();
+    // The button that plans from the inspection history (the refined computation).
+    void historyPlanRequested();
     // The sensitivity button or menu item: which input decides the inspection year.
     void sensitivityRequested();
     void interruptRequested();
@@ -110,6 +116,7 @@ class MainWindow : public QMainWindow, public ProjectObserver {
     QWidget* BuildInputTab();
     QWidget* BuildResultsTab();
     QWidget* BuildInspectionsTab();
+    QLayout* BuildHistoryRow();
     QWidget* BuildBottomRow();
     void BuildStatusBar();
     void BuildCentralArea();
@@ -158,6 +165,7 @@ class MainWindow : public QMainWindow, public ProjectObserver {
     QLabel* hintPanel_ = nullptr;
     ResultsTabView* resultsTab_ = nullptr;
     InspectionsTabView* inspectionsTab_ = nullptr;
+    InspectionHistoryView* history_ = nullptr;
     ResultExportActions* resultExports_ = nullptr;
     // The results heading as this window last composed it or saw the core compose it; a
     // different one in the model is the core's news.

@@ -450,7 +450,9 @@ QWidget* MainWindow::BuildResultsTab() {
 
 QWidget* MainWindow::BuildInspectionsTab() {
     auto* page = Named<QWidget>("TabSheet3");
-    auto* layout = new QHBoxLayout(page);
+    auto* rows = new QVBoxLayout(page);
+    auto* layout = new QHBoxLayout;
+    rows->addLayout(layout, 1);
 
     auto* firstColumn = new QVBoxLayout;
     for (const char* name : {"Label18", "Label22"}) {
@@ -474,6 +476,8 @@ QWidget* MainWindow::BuildInspectionsTab() {
     for (const char* name : {"Label30", "Label32"}) {
         auto* label = Named<QLabel>(name);
         label->setAlignment(Qt::AlignHCenter);
+        // The long English heading breaks rather than widening the page past the window.
+        label->setWordWrap(true);
         thirdColumn->addWidget(label);
     }
     // The two halves of the heading of an inspection's table; Label32 shows them joined.
@@ -483,7 +487,42 @@ QWidget* MainWindow::BuildInspectionsTab() {
     }
     thirdColumn->addWidget(Grid("StringGrid4", 4, 1), 1);
     layout->addLayout(thirdColumn, 4);
+    rows->addLayout(BuildHistoryRow());
     return page;
+}
+
+QLayout* MainWindow::BuildHistoryRow() {
+    // Under the results, always shown: what the inspections so far found.
+    auto* row = new QHBoxLayout;
+    auto* tableColumn = new QVBoxLayout;
+    auto* table = Named<QTableWidget>("StringGridHistory");
+    auto* heading = BuddyLabel("LHistory", table);
+    tableColumn->addWidget(heading);
+    table->setColumnCount(4);
+    table->setRowCount(0);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 10);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->horizontalHeader()->setStretchLastSection(true);
+    // Three records in view (a crack found, its repair and the inspection before); more scroll.
+    table->setFixedHeight(table->horizontalHeader()->sizeHint().height() +
+                          3 * table->verticalHeader()->defaultSectionSize() +
+                          2 * table->frameWidth());
+    // The columns fit their headings and values (InspectionHistoryView), never scrolled sideways.
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tableColumn->addWidget(table);
+    row->addLayout(tableColumn);
+    auto* buttons = new QVBoxLayout;
+    buttons->addSpacing(heading->sizeHint().height());
+    for (const char* name : {"BHistoryAdd", "BHistoryRemove", "BHistoryPlan"}) {
+        auto* button = Named<QPushButton>(name);
+        button->setAutoDefault(false);
+        buttons->addWidget(button);
+    }
+    buttons->addStretch();
+    row->addLayout(buttons);
+    row->addStretch(1);
+    return row;
 }
 
 QWidget* MainWindow::BuildBottomRow() {

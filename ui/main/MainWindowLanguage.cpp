@@ -18,6 +18,7 @@
 #include "tessalib/tessalib.hpp"
 #include "texts/WindowCaptions.h"
 #include "ui/common/CaptionApplier.h"
+#include "ui/main/InspectionHistoryView.h"
 #include "ui/main/InspectionsTabView.h"
 #include "ui/main/MainMenuActions.h"
 #include "ui/main/MainWindow.h"
@@ -103,6 +104,7 @@ void MainWindow::ApplyCaptions() {
     // The tables and the chart title composed from the results follow the new captions.
     resultsTab_->LanguageChanged();
     inspectionsTab_->LanguageChanged();
+    history_->LanguageChanged();
     resultExports_->ApplyLanguage();
 }
 

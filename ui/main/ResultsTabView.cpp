@@ -135,6 +135,14 @@ void ResultsTabView::ShowRunOutcome() {
     ShowAccuracyCheck();
 }
 
+void ResultsTabView::ShowHistoryPlan() {
+    StartRun();
+    for (const int year : project_.run.computedYears) AddYear(year);
+    ShowRunOutcome();
+    ShowHistoryRecords(*inspectionSeries_, project_);
+    FitAxes();
+}
+
 void ResultsTabView::ShowProgress(int position, int maximum) {
     gauge_->setRange(0, std::max(maximum, 1));
     gauge_->setValue(std::clamp(position, 0, std::max(maximum, 1)));

@@ -43,6 +43,9 @@ class ResultsTabView : public QObject, public ResistanceProgress {
     void AddYear(int year);
     // After the run: the first-inspection result, its accuracy check and the inspection curves.
     void ShowRunOutcome();
+    // After planning from the inspection history: the chart and the year summary again from the
+    // model's results (the probabilities given the records), the records marked on the chart.
+    void ShowHistoryPlan();
     // The gauge of the running step.
     void ShowProgress(int position, int maximum);
     // Brings the results tab to the front, where the gauge of a long computation is.

@@ -1,6 +1,8 @@
 #include "ui/results/InspectionChartSeries.h"
 
 #include <QChart>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPen>
@@ -12,6 +14,9 @@
 #include <vector>
 
 #include "model/InspectionPlan.h"
+#include "model/Project.h"
+#include "texts/WindowCaptions.h"
+#include "ui/common/QtText.h"
 #include "ui/results/ResultColours.h"
 #include "ui/results/YearAxis.h"
 
@@ -50,6 +55,21 @@ InspectionChartSeries::InspectionChartSeries(QChart& chart, const Names& names,
         chart.addSeries(curve);
         curves_[index] = curve;
     }
+    // The records of the history: triangles on the Pd line, each labelled with its year.
+    records_ = new QScatterSeries(&chart);
+    records_->setObjectName(QStringLiteral("HistoryRecords"));
+    records_->setMarkerShape(QScatterSeries::MarkerShapeTriangle);
+    records_->setMarkerSize(11);
+    records_->setColor(kHistoryRecordColour);
+    records_->setBorderColor(kHistoryRecordColour);
+    records_->setPointLabelsFormat(QStringLiteral("@xPoint"));
+    records_->setPointLabelsColor(kHistoryRecordColour);
+    records_->setPointLabelsVisible(true);
+    records_->setPointLabelsClipping(false);
+    chart.addSeries(records_);
+    records_->attachAxis(&yearAxis);
+    records_->attachAxis(&probabilityAxis);
+    ShowRecordLegend();
     for (QXYSeries* series : std::initializer_list<QXYSeries*>{designProbability_, failure_}) {
         series->attachAxis(&yearAxis);
         series->attachAxis(&probabilityAxis);
@@ -79,7 +99,7 @@ void InspectionChartSeries::SetLogarithmic(bool logarithmic) {
     if (logarithmic == logarithmic_) return;
     logarithmic_ = logarithmic;
     if (logarithmic_) {
-        std::vector<QXYSeries*> all{designProbability_, failure_};
+        std::vector<QXYSeries*> all{designProbability_, failure_, records_};
         all.insert(all.end(), curves_.begin(), curves_.end());
         for (QXYSeries* series : all) {
             for (qsizetype index = 0; index < series->count(); ++index) {
@@ -96,7 +116,7 @@ void InspectionChartSeries::AttachProbabilityAxis() {
     QAbstractAxis* shown = logarithmic_ ? static_cast<QAbstractAxis*>(logAxis_) : &probabilityAxis_;
     QAbstractAxis* hidden =
         logarithmic_ ? static_cast<QAbstractAxis*>(&probabilityAxis_) : logAxis_;
-    std::vector<QXYSeries*> all{designProbability_, failure_};
+    std::vector<QXYSeries*> all{designProbability_, failure_, records_};
     all.insert(all.end(), curves_.begin(), curves_.end());
     for (QXYSeries* series : all) {
         series->detachAxis(hidden);
@@ -113,6 +133,8 @@ void InspectionChartSeries::AttachProbabilityAxis() {
 void InspectionChartSeries::Clear() {
     designProbability_->clear();
     failure_->clear();
+    records_->clear();
+    ShowRecordLegend();
     for (QScatterSeries* curve : curves_) {
         curve->clear();
         curve->clearPointsConfiguration();
@@ -149,6 +171,32 @@ void InspectionChartSeries::RedrawDesignProbabilityLine(const DesignProbabilityL
     designProbability_->clear();
     for (const DesignProbabilityPoint& point : line.points) {
         designProbability_->append(point.year, Drawable(point.probability));
+    }
+    // The marks of the records stay on the line.
+    if (!line.points.empty()) {
+        for (qsizetype index = 0; index < records_->count(); ++index) {
+            records_->replace(index, records_->at(index).x(),
+                              Drawable(line.points.front().probability));
+        }
+    }
+}
+
+void InspectionChartSeries::ShowRecords(const std::vector<int>& years, double designProbability,
+                                        const QString& legend) {
+    records_->clear();
+    records_->setName(legend);
+    for (std::size_t index = 0; index < years.size(); ++index) {
+        // A repair after a crack found in the same year is one mark.
+        if (index > 0 && years[index] == years[index - 1]) continue;
+        records_->append(years[index], Drawable(designProbability));
+    }
+    ShowRecordLegend();
+}
+
+void InspectionChartSeries::ShowRecordLegend() {
+    // A chart without records names none in its legend.
+    for (QLegendMarker* marker : chart_.legend()->markers(records_)) {
+        marker->setVisible(records_->count() > 0);
     }
 }
 
@@ -204,6 +252,14 @@ void InspectionChartSeries::FitProbabilityAxis() {
     probabilityAxis_.setLabelFormat(max < 0.01  ? QStringLiteral("%.1E")
                                     : max < 0.1 ? QStringLiteral("%.3f")
                                                 : QStringLiteral("%.2f"));
+}
+
+void ShowHistoryRecords(InspectionChartSeries& series, const Project& project) {
+    std::vector<int> years;
+    for (const InspectionRecord& record : project.inspectionHistory) years.push_back(record.year);
+    series.ShowRecords(years, project.run.designProbability,
+                       ToQString(Caption(CaptionWindow::Main, "HistoryMarks", project.language,
+                                         CaptionPart::Message)));
 }
 
 void FitYearAxis(QValueAxis& axis, int firstYear, int lastYear) {

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QString>
 #include <array>
+#include <vector>
 
 #include "engine/inputs/InputEdits.h"
 
@@ -13,8 +14,9 @@ class QScatterSeries;
 class QValueAxis;
 
 namespace ferrolyt {
+class Project;
 struct InspectionPlan;
-}
+}  // namespace ferrolyt
 
 namespace ferrolyt::ui {
 
@@ -43,6 +45,11 @@ class InspectionChartSeries {
     // keeps its place on the year axis but is not drawn.
     void ShowCurves(const InspectionPlan& plan);
     void RedrawDesignProbabilityLine(const DesignProbabilityLine& line);
+    // The years of the inspection history's records, marked on the Pd line and labelled with
+    // their year; none clears the marks (Clear does too).
+    void ShowRecords(const std::vector<int>& years, double designProbability,
+                     const QString& legend);
+    QScatterSeries& RecordSeries() const { return *records_; }
     // The probability axis covers Pd, and p(F) and the curves of the later inspections each up to
     // the year after it crosses Pd, with a little room above; what rises beyond leaves at the
     // top. Small probabilities are labelled in scientific notation.
@@ -57,6 +64,7 @@ class InspectionChartSeries {
 
   private:
     void AttachProbabilityAxis();
+    void ShowRecordLegend();
     double Drawable(double value) const;
 
     QChart& chart_;
@@ -66,7 +74,12 @@ class InspectionChartSeries {
     QLineSeries* designProbability_ = nullptr;
     QLineSeries* failure_ = nullptr;
     std::array<QScatterSeries*, 9> curves_{};  // inspections 2..10
+    QScatterSeries* records_ = nullptr;        // the history's records
 };
+
+// The records of the project's inspection history on the Pd line of its run: the results after
+// planning from the history are the probabilities given those records.
+void ShowHistoryRecords(InspectionChartSeries& series, const Project& project);
 
 // The year axis from the first to the last year, labelled every few years (YearLabelStep).
 void FitYearAxis(QValueAxis& axis, int firstYear, int lastYear);

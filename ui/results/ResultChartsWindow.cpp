@@ -402,6 +402,12 @@ void ResultChartsWindow::ShowResults() {
     ShowInspectionCurves();
 }
 
+void ResultChartsWindow::ShowHistoryPlan() {
+    ShowResults();
+    ShowHistoryRecords(*inspectionSeries_, Context().project);
+    FitAxes();
+}
+
 void ResultChartsWindow::RedrawDesignProbabilityLine(const DesignProbabilityLine& line) {
     inspectionSeries_->RedrawDesignProbabilityLine(line);
     redrawnLine_ = line;

@@ -70,6 +70,8 @@ class ResultChartsWindow : public SecondaryWindow {
     void ShowInspectionCurves();
     // All of the above from the project's results as they stand.
     void ShowResults();
+    // The results again after planning from the inspection history, its records marked.
+    void ShowHistoryPlan();
 
     // The project's sensitivity table, or an empty page when there is none.
     void ShowSensitivity();

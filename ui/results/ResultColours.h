@@ -19,6 +19,8 @@ inline const QColor kBarColourU(207, 213, 17);
 // On the inspection page the design probability is red and the event F blue.
 inline const QColor kDesignProbabilityColour(255, 0, 0);
 inline const QColor kInspectionColour(0, 0, 255);
+// The marks of the inspection history's records.
+inline const QColor kHistoryRecordColour(0, 128, 0);
 // A point of an inspection curve without a probability to show: drawn in the plot's background.
 inline const QColor kHiddenPointColour(255, 255, 255);
 

@@ -1,7 +1,9 @@
 // Grabs the windows a person reads after a run, for a person to look at: the input tab, the
 // results tab, the inspections tab, the results charts window's three charts and the histogram
 // window, after a run of the first-start inputs with the main window at its default size, in both
-// languages. Run it again with QT_SCALE_FACTOR=2 to see them at twice the scale.
+// languages; then the result tabs and the inspection chart after planning from an inspection
+// history (no crack in 30, a crack of 3 mm in 40, repaired in 40). Run it again with
+// QT_SCALE_FACTOR=2 to see them at twice the scale.
 //
 //   window_pictures OUTPUT_FOLDER [DESIGN_PROBABILITY]
 #include <QAbstractButton>
@@ -19,9 +21,11 @@
 #include <string>
 
 #include "ProgramWindows.h"
+#include "engine/inputs/IntegrationSettingsEdits.h"
 #include "model/Project.h"
 #include "tessalib/test_hooks.h"
 #include "ui/histogram/HistogramWindow.h"
+#include "ui/main/InspectionHistoryView.h"
 #include "ui/main/MainWindow.h"
 #include "ui/results/ResultChartsWindow.h"
 
@@ -114,6 +118,28 @@ int main(int argc, char** argv) {
                 save(*histogram, language + "-histogram-" + button);
                 histogram->close();
             }
+        }
+    }
+    // Planned from a history, the records in the table and marked on the charts.
+    Project& project = windows.CurrentProject();
+    project.inspectionHistory = {{30, InspectionOutcome::kNoCrack, 0.0, 0.0},
+                                 {40, InspectionOutcome::kCrack, 3.0, 0.5},
+                                 {40, InspectionOutcome::kRepaired, 0.0, 0.0}};
+    main.HistoryTable().ShowHistory();
+    ChooseRefinedComputation(project);
+    QTest::mouseClick(main.findChild<QPushButton*>(QStringLiteral("BHistoryPlan")), Qt::LeftButton);
+    for (const bool czech : {false, true}) {
+        main.SwitchLanguage(czech);
+        const std::string language = czech ? "cz" : "en";
+        for (const int page : {1, 2}) {
+            tabs->setCurrentIndex(page);
+            save(main, language + "-history-tab" + std::to_string(page));
+        }
+        if (auto* charts = Find<ui::ResultChartsWindow>(QString())) {
+            charts->show();
+            if (auto* pages = charts->findChild<QTabWidget*>()) pages->setCurrentIndex(2);
+            save(*charts, language + "-history-charts-page3");
+            charts->hide();
         }
     }
     tessalib_set_message_box_hook(nullptr, nullptr);
