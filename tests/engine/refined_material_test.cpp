@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "RefinedStudy.h"
 #include "engine/inputs/InputEdits.h"
 #include "engine/refined/RefinedProjectInputs.h"
 #include "engine/run/CalculationRun.h"
@@ -103,46 +104,22 @@ const std::vector<SpreadSet>& SpreadSets() {
     return sets;
 }
 
-// A project with the first-start inputs changed by `keys` and the spread of C and B, run once.
-class SpreadStudy {
+// A project with the first-start inputs changed by the set's keys and the spread of C and B, run
+// once on 64 intervals.
+class SpreadStudy : public testing::RefinedStudy {
   public:
-    SpreadStudy(const SpreadSet& set, bool refined, double constantCoV, double modelFactorCoV) {
-        project_.language.czech = false;
-        for (const auto& [key, value] : set.keys) {
-            EXPECT_EQ(SetInputByKey(project_, key, value).status, KeyedInputResult::Status::Applied)
-                << key;
-        }
-        for (const auto& [key, value] :
-             {std::pair{"EdKonstCCoV", constantCoV}, std::pair{"EdModelBCoV", modelFactorCoV}}) {
-            EXPECT_EQ(SetInputByKey(project_, key, std::to_string(value)).status,
-                      KeyedInputResult::Status::Applied)
-                << key;
-        }
-        project_.integration.refined = refined;
-        environment_.captions = DesignedRunCaptions(project_);
-        for (int answer = 0; answer < 4; ++answer) port_.Answer(ModalResult::Yes);
-        end_ = RunCalculation(project_, environment_);
-    }
+    SpreadStudy(const SpreadSet& set, bool refined, double constantCoV, double modelFactorCoV)
+        : RefinedStudy(KeysOf(set, constantCoV, modelFactorCoV), "64", refined) {}
     SpreadStudy(const SpreadSet& set, bool refined)
         : SpreadStudy(set, refined, set.constantCoV, set.modelFactorCoV) {}
 
-    RunEnd End() const { return end_; }
-    const Project& Model() const { return project_; }
-    double At(int block, ResultsTable::Event event, int year) const {
-        return project_.results.At(block, event, year);
-    }
-    std::optional<int> FirstYearReaching(double pd) const {
-        for (int year : project_.run.computedYears) {
-            if (At(0, ResultsTable::kF, year) >= pd) return year;
-        }
-        return std::nullopt;
-    }
-
   private:
-    ScriptedUserPort port_;
-    Project project_{port_};
-    RunEnvironment environment_;
-    RunEnd end_ = RunEnd::Stopped;
+    static Keys KeysOf(const SpreadSet& set, double constantCoV, double modelFactorCoV) {
+        Keys keys(set.keys.begin(), set.keys.end());
+        keys.emplace_back("EdKonstCCoV", std::to_string(constantCoV));
+        keys.emplace_back("EdModelBCoV", std::to_string(modelFactorCoV));
+        return keys;
+    }
 };
 
 // "Within 3 % wherever p(F) ≥ 1 %" in block 0; after inspections within 5 %, 0.005 absolute where

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "RefinedStudy.h"
 #include "engine/inputs/InputEdits.h"
 #include "engine/refined/RefinedProjectInputs.h"
 #include "engine/run/CalculationRun.h"
@@ -111,38 +112,10 @@ const std::vector<InputSet>& InputSets() {
 
 // A project with the first-start inputs changed by `keys`, run once so that its input
 // histograms are formed.
-class Study {
+class Study : public testing::RefinedStudy {
   public:
-    Study(const InputSet& set, const std::string& intervals, bool refined) {
-        project_.language.czech = false;
-        for (const auto& [key, value] : set.keys) {
-            EXPECT_EQ(SetInputByKey(project_, key, value).status, KeyedInputResult::Status::Applied)
-                << key;
-        }
-        EXPECT_EQ(SetInputByKey(project_, "EdPocetIntervalu", intervals).status,
-                  KeyedInputResult::Status::Applied);
-        project_.integration.refined = refined;
-        environment_.captions = DesignedRunCaptions(project_);
-        for (int answer = 0; answer < 4; ++answer) port_.Answer(ModalResult::Yes);
-        end_ = RunCalculation(project_, environment_);
-    }
-    RunEnd End() const { return end_; }
-    const Project& Model() const { return project_; }
-    Project& Model() { return project_; }
-    const RunCaptions& Captions() const { return environment_.captions; }
-    double Failure(int year) const { return project_.results.At(0, ResultsTable::kF, year); }
-    std::optional<int> FirstYearReaching(double pd) const {
-        for (int year : project_.run.computedYears) {
-            if (Failure(year) >= pd) return year;
-        }
-        return std::nullopt;
-    }
-
-  private:
-    ScriptedUserPort port_;
-    Project project_{port_};
-    RunEnvironment environment_;
-    RunEnd end_ = RunEnd::Stopped;
+    Study(const InputSet& set, const std::string& intervals, bool refined)
+        : RefinedStudy(Keys(set.keys.begin(), set.keys.end()), intervals, refined) {}
 };
 
 constexpr double kPd = 0.02277;
