@@ -135,16 +135,25 @@ BENCHMARK(RefinedBlocks)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-void RefinedRun(benchmark::State& state) {
+// Whole refined runs of a fresh first-start project on state.range(0) threads: `prepare` changes
+// its inputs outside the timing, `after` is timed with the run and says whether it went through.
+void TimeWholeRuns(benchmark::State& state, void (*prepare)(Project&),
+                   bool (*after)(RefinedProject&) = nullptr) {
     for (auto _ : state) {
         state.PauseTiming();
         auto bench = std::make_unique<RefinedProject>();
         bench->environment.threads = static_cast<int>(state.range(0));
+        if (prepare) prepare(bench->project);
         state.ResumeTiming();
-        if (RunCalculation(bench->project, bench->environment) != RunEnd::Finished) {
+        if (RunCalculation(bench->project, bench->environment) != RunEnd::Finished ||
+            (after && !after(*bench))) {
             state.SkipWithError("the run did not finish");
         }
     }
+}
+
+void RefinedRun(benchmark::State& state) {
+    TimeWholeRuns(state, nullptr);
 }
 BENCHMARK(RefinedRun)
     ->ArgName("threads")
@@ -186,16 +195,7 @@ BENCHMARK(RefinedBlocksWithSpread)
     ->UseRealTime();
 
 void RefinedRunWithSpread(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto bench = std::make_unique<RefinedProject>();
-        bench->environment.threads = static_cast<int>(state.range(0));
-        SpreadInputs(bench->project);
-        state.ResumeTiming();
-        if (RunCalculation(bench->project, bench->environment) != RunEnd::Finished) {
-            state.SkipWithError("the run did not finish");
-        }
-    }
+    TimeWholeRuns(state, SpreadInputs);
 }
 BENCHMARK(RefinedRunWithSpread)
     ->ArgName("threads")
@@ -398,31 +398,9 @@ BENCHMARK(SamplingBlockZero)->Unit(benchmark::kMillisecond)->UseRealTime();
 // 64, each to 2 % at Pd. Block j has only the structures that passed inspections 1..j, so
 // the sample is 107,300 divided by the share that passes all three, estimated first by a pilot
 // sampling of 20,000 structures (outside the timing; its own error is about 1 % relative).
-void SamplingWithInspections(benchmark::State& state) {
-    constexpr std::size_t kPilot = 20'000;
-    const SampledBlocks pilot = SampleStructures(kPilot, kInspections, 1);
-    const double passingAll = pilot.passed.back() / static_cast<double>(kPilot);
-    const auto samples = static_cast<std::size_t>(
-        std::ceil(static_cast<double>(SamplesForTwoPercent()) / passingAll));
-    SampledBlocks sampled;
-    for (auto _ : state) {
-        sampled = SampleStructures(samples, kInspections, 20261216);
-        benchmark::DoNotOptimize(sampled.failed.data());
-    }
-    state.counters["samples"] = static_cast<double>(samples);
-    state.counters["passing_all"] = passingAll;
-    state.counters["pF_year35"] = sampled.Failure(0, 35);
-    state.counters["pF_b1_year49"] = sampled.Failure(1, 49);
-    state.counters["pF_b2_year65"] = sampled.Failure(2, 65);
-    state.counters["pF_b3_year79"] = sampled.Failure(3, 79);
-}
-BENCHMARK(SamplingWithInspections)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// The same with C of CoV 0.35 and B of CoV 0.1, and the inspections a refined run with them places
-// (years 22, 33, 47): what RefinedRunWithSpread computes, sampled to 2 % at Pd in every block.
-void SamplingWithInspectionsSpread(benchmark::State& state) {
-    const MaterialSpread spread{0.35, 0.1};
-    const std::vector<int> inspections = {22, 33, 47};
+SampledBlocks SampleInspectedToTwoPercent(benchmark::State& state,
+                                          const std::vector<int>& inspections,
+                                          MaterialSpread spread = {}) {
     constexpr std::size_t kPilot = 20'000;
     const SampledBlocks pilot = SampleStructures(kPilot, inspections, 1, spread);
     const double passingAll = pilot.passed.back() / static_cast<double>(kPilot);
@@ -435,6 +413,23 @@ void SamplingWithInspectionsSpread(benchmark::State& state) {
     }
     state.counters["samples"] = static_cast<double>(samples);
     state.counters["passing_all"] = passingAll;
+    return sampled;
+}
+
+void SamplingWithInspections(benchmark::State& state) {
+    const SampledBlocks sampled = SampleInspectedToTwoPercent(state, kInspections);
+    state.counters["pF_year35"] = sampled.Failure(0, 35);
+    state.counters["pF_b1_year49"] = sampled.Failure(1, 49);
+    state.counters["pF_b2_year65"] = sampled.Failure(2, 65);
+    state.counters["pF_b3_year79"] = sampled.Failure(3, 79);
+}
+BENCHMARK(SamplingWithInspections)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same with C of CoV 0.35 and B of CoV 0.1, and the inspections a refined run with them places
+// (years 22, 33, 47): what RefinedRunWithSpread computes, sampled to 2 % at Pd in every block.
+void SamplingWithInspectionsSpread(benchmark::State& state) {
+    const SampledBlocks sampled =
+        SampleInspectedToTwoPercent(state, {22, 33, 47}, MaterialSpread{0.35, 0.1});
     state.counters["pF_year23"] = sampled.Failure(0, 23);
     state.counters["pF_b1_year34"] = sampled.Failure(1, 34);
     state.counters["pF_b2_year48"] = sampled.Failure(2, 48);
@@ -477,17 +472,10 @@ BENCHMARK(RefinedPlanFromHistory)
     ->UseRealTime();
 
 void RefinedRunWithHistory(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto bench = std::make_unique<RefinedProject>();
-        bench->environment.threads = static_cast<int>(state.range(0));
-        state.ResumeTiming();
-        if (RunCalculation(bench->project, bench->environment) != RunEnd::Finished ||
-            PlanFromInspectionHistory(bench->project, ThreeRecords(), bench->environment.threads) !=
-                HistoryPlanEnd::Planned) {
-            state.SkipWithError("the run or the plan did not finish");
-        }
-    }
+    TimeWholeRuns(state, nullptr, [](RefinedProject& bench) {
+        return PlanFromInspectionHistory(bench.project, ThreeRecords(),
+                                         bench.environment.threads) == HistoryPlanEnd::Planned;
+    });
 }
 BENCHMARK(RefinedRunWithHistory)
     ->ArgName("threads")
