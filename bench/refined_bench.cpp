@@ -454,7 +454,7 @@ const InspectionHistory& ThreeRecords() {
 void RefinedPlanFromHistory(benchmark::State& state) {
     RefinedProject formed;
     RunCalculation(formed.project, formed.environment);
-    const RefinedInputs inputs = RefinedInputsOf(formed.project);
+    const RefinedInputs inputs = InputsForHistory(RefinedInputsOf(formed.project), ThreeRecords());
     double sink = 0.0;
     for (auto _ : state) {
         const std::unique_ptr<RefinedModel> model = RefinedModel::Make(inputs, 80);

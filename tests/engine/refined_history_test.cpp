@@ -25,8 +25,8 @@ using testing::ScriptedUserPort;
 
 constexpr double kPd = 0.02277;
 
-// The refined inputs of the first-start project with `keys` changed, on 128 intervals (a run forms
-// the input histograms).
+// The refined inputs of the first-start project with `keys` changed, on its 64 intervals (a run
+// forms the input histograms).
 RefinedInputs InputsOf(const std::vector<std::pair<const char*, const char*>>& keys) {
     ScriptedUserPort port;
     Project project(port);
@@ -35,8 +35,6 @@ RefinedInputs InputsOf(const std::vector<std::pair<const char*, const char*>>& k
         EXPECT_EQ(SetInputByKey(project, key, value).status, KeyedInputResult::Status::Applied)
             << key;
     }
-    EXPECT_EQ(SetInputByKey(project, "EdPocetIntervalu", "128").status,
-              KeyedInputResult::Status::Applied);
     project.integration.refined = true;
     RunEnvironment environment;
     environment.captions = DesignedRunCaptions(project);
@@ -68,8 +66,9 @@ InspectionRecord Repaired(int year) {
 // held within 5 % or two standard errors, whichever is wider; the next inspection is the first year
 // from the last record's on whose p(F) reaches Pd in the reference (none of them straddles Pd
 // within its 95 % interval, but the repaired tension case, whose interval straddles it in its
-// year 64 alone). 128 intervals: on 64 the steep rise just after a measured crack (p(F)
-// grows tenfold a year) still moves by 10 %.
+// year 64 alone). The plan takes the inputs a history asks for: with a crack measured, a0 on
+// twice its 64 intervals (without, p(F) of the steep rise just after the crack, tenfold a year,
+// lies 12 % above the reference).
 struct HistoryPin {
     int year;
     double pF;
@@ -125,7 +124,8 @@ const std::vector<HistoryCase>& HistoryCases() {
 TEST(RefinedHistory, AgreesWithSamplingOfTheRecordsLikelihood) {
     for (const HistoryCase& c : HistoryCases()) {
         SCOPED_TRACE(c.name);
-        const std::unique_ptr<RefinedModel> model = RefinedModel::Make(InputsOf(c.keys), 80);
+        const std::unique_ptr<RefinedModel> model =
+            RefinedModel::Make(InputsForHistory(InputsOf(c.keys), c.history), 80);
         ASSERT_NE(model, nullptr);
         const RefinedHistoryPlan plan = PlanFromHistory(*model, c.history, kPd, false, 10, 1);
         ASSERT_FALSE(plan.impossibleRecord);

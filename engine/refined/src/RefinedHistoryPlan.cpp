@@ -2,6 +2,7 @@
 // on every record, then followed through inspections that find no crack.
 #include "engine/refined/RefinedHistoryPlan.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace ferrolyt {
@@ -36,6 +37,22 @@ int InspectionFor(int reach, int from, bool fromLowerBound) {
 }
 
 }  // namespace
+
+RefinedInputs InputsForHistory(const RefinedInputs& inputs, const InspectionHistory& history) {
+    const bool measured = std::any_of(history.begin(), history.end(), [](const InspectionRecord& r) {
+        return r.outcome == InspectionOutcome::kCrack;
+    });
+    const auto count = static_cast<int>(inputs.initialCrack.values.size());
+    if (!measured || count < 2 || count >= kMeasuredInitialCracks) return inputs;
+    const int parts = (kMeasuredInitialCracks + count - 1) / count;
+    DiscreteQuantity split = SplitIntervals(inputs.initialCrack, parts);
+    for (std::size_t i = 0; i < split.values.size(); ++i) {
+        if (split.weights[i] > 0 && !(split.values[i] > 0)) return inputs;
+    }
+    RefinedInputs finer = inputs;
+    finer.initialCrack = std::move(split);
+    return finer;
+}
 
 RefinedHistoryPlan PlanFromHistory(RefinedModel& model, const InspectionHistory& history, double pd,
                                    bool fromLowerBound, int inspections, int threads) {

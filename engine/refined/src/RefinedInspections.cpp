@@ -625,8 +625,6 @@ void RefinedInspections::Impl::FormThresholds() {
     std::vector<LatticeThresholds> failures(partCount, LatticeThresholds(gridStep, highest));
     std::vector<LatticeThresholds> leavings(partCount, LatticeThresholds(gridStep, highest));
     ForEach(partCount, [&](int, std::size_t part) {
-        std::vector<double> single(1);
-        std::vector<double> singleTail(2, 0.0);
         std::vector<double> tails;
         std::vector<double> reversed;
         for (std::size_t l = part * loadCount / partCount; l < (part + 1) * loadCount / partCount;
@@ -634,24 +632,23 @@ void RefinedInspections::Impl::FormThresholds() {
             const LoadStates& states = states_[l];
             const JointModel::Load& load = model.loads[l];
             // Every level against every state: on the grid a run of thresholds per level,
-            // before the first inspection one threshold per state.
-            const auto addAll = [&](double x, const std::vector<double>& backwards,
-                                    const std::vector<double>& tail) {
-                failures[part].AddRuns(load.failureLevels, load.failureWeights, x, backwards, tail);
-                leavings[part].AddRuns(load.leavingLevels, load.leavingWeights, x, backwards, tail);
-            };
+            // before the first inspection (or after a repair) one threshold per state.
             if (states.onGrid) {
                 tails.assign(states.mass.size() + 1, 0.0);
                 for (std::size_t k = states.mass.size(); k-- > 0;) {
                     tails[k] = tails[k + 1] + states.mass[k];
                 }
                 reversed.assign(states.mass.rbegin(), states.mass.rend());
-                addAll(states.base, reversed, tails);
+                failures[part].AddRuns(load.failureLevels, load.failureWeights, states.base,
+                                       reversed, tails);
+                leavings[part].AddRuns(load.leavingLevels, load.leavingWeights, states.base,
+                                       reversed, tails);
             } else {
                 for (std::size_t k = 0; k < states.mass.size(); ++k) {
-                    single[0] = states.mass[k];
-                    singleTail[0] = states.mass[k];
-                    addAll(states.points[k], single, singleTail);
+                    failures[part].AddPoint(load.failureLevels, load.failureWeights,
+                                            states.points[k], states.mass[k]);
+                    leavings[part].AddPoint(load.leavingLevels, load.leavingWeights,
+                                            states.points[k], states.mass[k]);
                 }
             }
         }

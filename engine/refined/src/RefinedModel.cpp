@@ -432,4 +432,22 @@ DiscreteQuantity EveryOtherInterval(const DiscreteQuantity& quantity) {
     return kept;
 }
 
+DiscreteQuantity SplitIntervals(const DiscreteQuantity& quantity, int parts) {
+    const std::size_t count = quantity.values.size();
+    if (parts < 2 || count < 2) return quantity;
+    const double width =
+        (quantity.values.back() - quantity.values.front()) / static_cast<double>(count - 1);
+    DiscreteQuantity split;
+    split.values.reserve(count * static_cast<std::size_t>(parts));
+    split.weights.reserve(count * static_cast<std::size_t>(parts));
+    for (std::size_t i = 0; i < count; ++i) {
+        for (int piece = 0; piece < parts; ++piece) {
+            split.values.push_back(quantity.values[i] +
+                                   width * ((piece + 0.5) / parts - 0.5));
+            split.weights.push_back(quantity.weights[i] / parts);
+        }
+    }
+    return split;
+}
+
 }  // namespace ferrolyt

@@ -120,6 +120,36 @@ void LatticeThresholds::AddRuns(const std::vector<double>& levels,
     }
 }
 
+void LatticeThresholds::AddPoint(const std::vector<double>& levels,
+                                 const std::vector<double>& weights, double x, double mass) {
+    if (mass == 0) return;
+    const auto last = static_cast<std::ptrdiff_t>(mass_.size()) - 1;
+    // As AddWholeRun with a run of one: at or below zero reached from the start, past the array
+    // dropped.
+    const auto add = [&](std::ptrdiff_t multiple, double weight) {
+        if (multiple <= 0) {
+            atOrBelowZero_ += weight * mass;
+        } else if (multiple <= last) {
+            mass_[static_cast<std::size_t>(multiple)] += weight * mass;
+        }
+    };
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const double weight = weights[i];
+        if (weight == 0) continue;
+        const double position = (levels[i] - x) / step_;
+        const double whole = std::floor(position);
+        if (!(whole >= 0)) {
+            atOrBelowZero_ += weight * mass;
+            continue;
+        }
+        if (whole > static_cast<double>(last)) continue;  // not reachable
+        const double share = position - whole;
+        const auto multiple = static_cast<std::ptrdiff_t>(whole);
+        add(multiple, weight * (1.0 - share));
+        if (share > 0) add(multiple + 1, weight * share);
+    }
+}
+
 void LatticeThresholds::AddWholeRun(std::ptrdiff_t multiple, const std::vector<double>& reversed,
                                     const std::vector<double>& tails, double weight) {
     if (weight == 0) return;

@@ -69,6 +69,10 @@ class LatticeThresholds {
     // level of −∞ is reached from the start.
     void AddRuns(const std::vector<double>& levels, const std::vector<double>& weights, double x,
                  const std::vector<double>& reversed, const std::vector<double>& tails);
+    // The same for one state x of probability `mass`: levels[i] − x with weights[i]·mass. Each
+    // level's two multiples are added straight away, with no gathering of levels that share them.
+    void AddPoint(const std::vector<double>& levels, const std::vector<double>& weights, double x,
+                  double mass);
     // The thresholds of `part`, formed apart with the same step and highest threshold.
     void Add(const LatticeThresholds& part);
     // After the last AddRuns.

@@ -32,7 +32,8 @@ HistoryPlanEnd PlanFromInspectionHistory(Project& project, const InspectionHisto
     RefinedHistoryPlan plan;
     const bool finished = RunEngineStep(project, [&] {
         project.ProcName = "procedure InspectionHistory (refined computation)";
-        model = RefinedModel::Make(RefinedInputsOf(project), project.run.end, &error);
+        model = RefinedModel::Make(InputsForHistory(RefinedInputsOf(project), history),
+                                   project.run.end, &error);
         if (!model) return;
         plan = PlanFromHistory(*model, history, project.run.designProbability,
                                project.inputs.LaterInspectionsFromLowerBound(),
@@ -49,10 +50,15 @@ HistoryPlanEnd PlanFromInspectionHistory(Project& project, const InspectionHisto
         return HistoryPlanEnd::Impossible;
     }
 
+    // Before the first record nothing is known of the structure but the inputs: block 0 keeps the
+    // run's own probabilities there (the plan may take a0 on finer intervals, see
+    // InputsForHistory, which moves them in the last digits).
     ResultsTable& table = project.results;
     for (int year : project.run.computedYears) {
         if (year < 0 || year >= static_cast<int>(plan.given.size())) continue;
-        Enter(table, 0, year, plan.given[static_cast<std::size_t>(year)]);
+        if (year >= history.front().year) {
+            Enter(table, 0, year, plan.given[static_cast<std::size_t>(year)]);
+        }
         for (int block = 1; block <= ResultsTable::kLastBlock; ++block) {
             Enter(table, block, year, RefinedEvents{0.0, 0.0, 0.0});
         }

@@ -30,6 +30,18 @@ struct RefinedHistoryPlan {
     std::optional<std::size_t> impossibleRecord;
 };
 
+// The inputs to plan from `history` on. A measured crack weighs each structure by the density of
+// its crack size in that year, which is sharp where the crack grows fast: there the initial cracks
+// of a few dozen intervals, each at one value, leave gaps between the sizes the loads grow them to,
+// and the weights of the loads come out by how near one of their sizes happens to fall to the
+// measurement (on the first start at 64 intervals, p(F) just after a crack of 3.0 ± 0.5 mm moves
+// by 11 %, and more for a sharper measurement). With a crack in the history, each interval of a0
+// is split into even pieces to give at least kMeasuredInitialCracks values; otherwise, and where
+// a piece would not be a positive size, the inputs are kept as they are, so that a history of
+// inspections that found nothing plans as the run's own inspections.
+inline constexpr int kMeasuredInitialCracks = 128;
+RefinedInputs InputsForHistory(const RefinedInputs& inputs, const InspectionHistory& history);
+
 // Plans from `history` (years not decreasing, none after the model's last year) with the design
 // probability `pd`. With `fromLowerBound` each inspection comes a year before its block reaches
 // Pd (not before the last record), as the later inspections of a run may. At most `inspections`

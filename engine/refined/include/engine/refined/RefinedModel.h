@@ -148,4 +148,9 @@ class RefinedInspections {
 // The coarser twin of a computation shows how far its answer still moves with the interval count.
 DiscreteQuantity EveryOtherInterval(const DiscreteQuantity& quantity);
 
+// The same quantity on `parts` times as many values: each interval's probability spread evenly
+// over its width (the distance between neighbouring values), at the middles of `parts` equal
+// pieces. One value, or `parts` below 2, keeps the quantity as it is.
+DiscreteQuantity SplitIntervals(const DiscreteQuantity& quantity, int parts);
+
 }  // namespace ferrolyt

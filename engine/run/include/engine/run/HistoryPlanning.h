@@ -15,8 +15,9 @@ enum class HistoryPlanEnd {
 };
 
 // After a refined run: the probabilities of the run's years and its inspections from `history`
-// (see PlanFromHistory). Block 0 of project.results holds, for each computed year, the
-// probabilities given the records up to that year; blocks 1.. the inspections after the last
+// (see PlanFromHistory, on the inputs of InputsForHistory). Block 0 of project.results holds, for
+// each computed year from the first record's on, the probabilities given the records up to that
+// year (before it, the run's own); blocks 1.. the inspections after the last
 // record, each assumed to find no crack; the inspection table and the first-inspection text name
 // the inspections after the history (or say that the last record is already due). An empty
 // history leaves the run as it is. The structures are followed on `threads` threads.
