@@ -5,6 +5,7 @@
 #include <memory>
 #include <system_error>
 
+#include "engine/run/CalculationRun.h"
 #include "model/AtomicFile.h"
 #include "projectfile/ProjectFileFormat.h"
 #include "texts/MessageFormat.h"
@@ -123,6 +124,12 @@ ProjectSaveResult SaveProject(Project& project, const fs::path& path) {
         if (!project.AskYesNo(FormatMessage(question, {FullPath(path)}))) {
             return ProjectSaveResult::Declined;
         }
+    }
+    // After a refined run the classic histograms the file holds are formed first.
+    if (project.Display().projectSaveEnabled) {
+        RunEnvironment environment;
+        environment.captions = DesignedRunCaptions(project);
+        if (!FormHistogramsToSave(project, environment)) return ProjectSaveResult::NotFormed;
     }
     const std::string bytes = EncodeProjectFile(CollectProjectFile(project));
     if (!WriteFileAtomically(path, bytes)) {

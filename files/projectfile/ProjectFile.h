@@ -25,13 +25,17 @@ enum class ProjectSaveResult {
     Saved,
     Declined,     // the file exists and the person chose not to overwrite it
     WriteFailed,  // reported with message 27; the old file, if any, is as it was
+    NotFormed,    // the histograms the file holds could not be formed (the step said why);
+                  // nothing written
 };
 
 // Saves the project to `path`. An existing file is overwritten only after the question (message
 // 6 with the full path, Yes/No, Yes the default); the file is written whole or not at all, and a
 // failure is reported with message 27 naming the file. Once the question is past (Saved or
 // WriteFailed) the window remembers the file's name as the current project file name and its
-// folder as the data folder; after Declined it goes back to the data folder it had.
+// folder as the data folder; after Declined it goes back to the data folder it had. After a refined
+// run (which forms none of them) the year-independent histograms of the classic computation are
+// formed before the file is written, with the run's progress display (see FormHistogramsToSave).
 ProjectSaveResult SaveProject(Project& project, const std::filesystem::path& path);
 
 struct ProjectOpenResult {

@@ -31,6 +31,8 @@ TEST(BatchHistory, PlansFromACrackFoundAndAfterItsRepair) {
     EXPECT_TRUE(Contains(run.out, "after the inspection history between years : 48 - 49"))
         << run.out;
     EXPECT_TRUE(Contains(run.out, "1          48  -  49")) << run.out;
+    // The run's accuracy check concerns its own first inspection (34 - 35), not this one.
+    EXPECT_FALSE(Contains(run.err, "Accuracy check")) << run.err;
     const auto withHistory = Table(ReadFile(found));
     const auto without = Table(ReadFile(plain));
     ASSERT_EQ(withHistory.size(), 82u);

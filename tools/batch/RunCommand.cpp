@@ -70,13 +70,17 @@ void PrintInspections(const Project& project, std::ostream& out) {
     out.flush();
 }
 
-// The accuracy check: its line on `notes`, and its years in --accuracy's file.
-bool WriteAccuracyCheck(const Project& project, const RunOptions& options, std::ostream& notes) {
+// The accuracy check: its line on `notes`, and its years in --accuracy's file. After a plan from
+// an inspection history (`planned`) there is none: it concerns the run's own first inspection.
+bool WriteAccuracyCheck(const Project& project, const RunOptions& options, bool planned,
+                        std::ostream& notes) {
     const std::optional<AccuracyCheck>& check = project.run.accuracy;
     if (check) notes << AccuracyCheckText(*check, project.language) << '\n';
     if (!options.accuracyFile) return true;
     if (!check) {
-        notes << "not written: " << *options.accuracyFile << " (the run computed no year)\n";
+        notes << "not written: " << *options.accuracyFile
+              << (planned ? " (the check concerns the run, not the plan after the history)\n"
+                          : " (the run computed no year)\n");
         return false;
     }
     if (const FileWriteResult written =
@@ -176,7 +180,9 @@ int RunCommand(const RunOptions& options) {
     // Before the other outputs, so that the workbook has the table's sheet.
     const int sensitivityStatus =
         WriteSensitivity(project, environment, options, ExitStatus(end) == kExitSuccess, std::cerr);
-    if (!history.empty() && (end == RunEnd::Finished || end == RunEnd::FirstInspectionNotFound)) {
+    const bool planFromHistory =
+        !history.empty() && (end == RunEnd::Finished || end == RunEnd::FirstInspectionNotFound);
+    if (planFromHistory) {
         switch (PlanFromInspectionHistory(project, history, options.threads)) {
             case HistoryPlanEnd::Impossible:
                 return kExitUsage;
@@ -191,7 +197,7 @@ int RunCommand(const RunOptions& options) {
 
     const std::string csv = ResultsCsv(project);
     PrintInspections(project, options.csvFile ? std::cout : std::cerr);
-    const bool accuracyWritten = WriteAccuracyCheck(project, options, std::cerr);
+    const bool accuracyWritten = WriteAccuracyCheck(project, options, planFromHistory, std::cerr);
     if (!options.csvFile) {
         std::cout << csv;
         std::cout.flush();

@@ -38,6 +38,9 @@ bool SaveProjectOutput(Project& project, const std::string& path, std::ostream& 
             return true;
         case ProjectSaveResult::WriteFailed:
             break;
+        case ProjectSaveResult::NotFormed:
+            notes << "not written: " << path << " (its histograms could not be formed)\n";
+            return false;
     }
     notes << "not written: " << path << '\n';
     return false;

@@ -61,7 +61,6 @@ RunEnd Run(RunContext& run) {
     if (RunObserver* observer = run.Observer()) observer->YearTableCompleted(project);
     const RunEnd end = run_detail::PlanInspectionsAndReport(run);
     run_detail::CheckAccuracy(run);
-    if (run.refinedModel) run_detail::KeepProjectSaveWithClassicHistograms(run);
     return end;
 }
 
@@ -95,6 +94,19 @@ RunEnd RunBlockZero(Project& project, const RunEnvironment& environment) {
 }
 
 }  // namespace run_detail
+
+bool FormHistogramsToSave(Project& project, const RunEnvironment& environment) {
+    if (project.IsValid(CacheMark::ResistanceAd) && project.IsValid(CacheMark::ResistanceAac)) {
+        return true;
+    }
+    RunningMark running(project);
+    RunContext run{project, environment, false};
+    project.StopFlag = false;
+    const std::optional<RunEnd> stopped = run_detail::FormYearIndependentHistograms(run);
+    run_detail::EndEarly(project);
+    return !stopped && project.IsValid(CacheMark::ResistanceAd) &&
+           project.IsValid(CacheMark::ResistanceAac);
+}
 
 RunEnd RunCalculation(Project& project, const RunEnvironment& environment) {
     RunningMark running(project);

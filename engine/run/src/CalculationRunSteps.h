@@ -73,10 +73,6 @@ bool ComputeRefinedYear(RunContext& run, int year);
 // (project.run.accuracy; nothing when no year was computed).
 void CheckAccuracy(RunContext& run);
 
-// The results file keeps the resistance histograms, which a refined run does not form: after one,
-// the project can be saved only while those of an earlier classic run are still valid.
-void KeepProjectSaveWithClassicHistograms(RunContext& run);
-
 // After the years: finds the first and later inspections and writes the U-D-F report.
 RunEnd PlanInspectionsAndReport(RunContext& run);
 

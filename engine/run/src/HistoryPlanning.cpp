@@ -50,6 +50,10 @@ HistoryPlanEnd PlanFromInspectionHistory(Project& project, const InspectionHisto
         return HistoryPlanEnd::Impossible;
     }
 
+    // The run's accuracy check compares its own first inspection, not the one after the records:
+    // beside the plan it would read as the plan's.
+    project.run.accuracy.reset();
+
     // Before the first record nothing is known of the structure but the inputs: block 0 keeps the
     // run's own probabilities there (the plan may take a0 on finer intervals, see
     // InputsForHistory, which moves them in the last digits).

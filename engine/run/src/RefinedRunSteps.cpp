@@ -41,12 +41,4 @@ bool ComputeRefinedYear(RunContext& run, int year) {
     return true;
 }
 
-void KeepProjectSaveWithClassicHistograms(RunContext& run) {
-    Project& project = run.project;
-    if (project.IsValid(CacheMark::ResistanceAd) && project.IsValid(CacheMark::ResistanceAac)) {
-        return;
-    }
-    ChangeDisplay(project, [](RunDisplay& display) { display.projectSaveEnabled = false; });
-}
-
 }  // namespace ferrolyt::run_detail

@@ -226,9 +226,33 @@ TEST_F(HistoryInWindow, PlanningFromTypedRecordsShowsWhatTheBatchToolPlansGivenT
     // A changed history throws those results away as a changed input does; a run without the
     // plan button draws no marks.
     ASSERT_FALSE(Control<QWidget>("StringGrid3").isHidden());
-    // A refined run forms none of the histograms the results file holds: saving waits for a
-    // classic run, as it does after a refined run without a history.
-    EXPECT_FALSE(Control<QWidget>("SaveProjekt").isEnabled());
+    // Saved after the refined plan alone: the save forms the classic histograms the results file
+    // holds, leaves the plan on show, and the file reads back with the records.
+    ASSERT_TRUE(Control<QWidget>("SaveProjekt").isEnabled());
+    const fs::path saved = folder.Path() / "refined plan.Vys";
+    dialogs.answers.push_back(saved);
+    Click("SaveProjekt");
+    ASSERT_TRUE(fs::exists(saved));
+    EXPECT_EQ(Control<QLabel>("LProhl").text(), first);
+    EXPECT_EQ(ui::ToStdString(Cell(years, 50, 3)), YearTableRow(batch.project.results, 0, 49)[3]);
+    EXPECT_TRUE(Control<QWidget>("BPocitej").isEnabled());
+    {
+        testing::ScriptedUserPort port;
+        Project reread(port);
+        ASSERT_TRUE(OpenProject(reread, saved).opened);
+        EXPECT_EQ(reread.inspectionHistory, kTwoRecords);
+        // The histograms formed for the file are those a classic run of the same inputs forms.
+        Project classic(port);
+        classic.SetLanguage(false);
+        RunEnvironment environment;
+        environment.captions = DesignedRunCaptions(classic);
+        for (int answer = 0; answer < 4; ++answer) port.Answer(ModalResult::Yes);
+        RunCalculation(classic, environment);
+        for (const int slot : {kResistanceAdSlot, kResistanceAacSlot}) {
+            ASSERT_GT(classic.histograms.ResistHist[slot].N, 0);
+            EXPECT_EQ(reread.histograms.ResistHist[slot].p, classic.histograms.ResistHist[slot].p);
+        }
+    }
     Click("BHistoryAdd");
     EXPECT_TRUE(Control<QWidget>("StringGrid3").isHidden());
     EXPECT_FALSE(Control<QWidget>("BGrafVysl").isEnabled());

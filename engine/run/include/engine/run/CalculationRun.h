@@ -84,6 +84,12 @@ enum class RunEnd {
 // print on, the U-D-F report.
 RunEnd RunCalculation(Project& project, const RunEnvironment& environment);
 
+// The results file holds the year-independent histograms of the classic computation (ΔS^m,
+// R(ad), R(aac)), which a refined run does not form. Forms them as a classic run would, from the
+// inputs of the last run, when they are not valid; true when they are valid after it (false when
+// a step stopped it or the person interrupted it, with the step's message shown).
+bool FormHistogramsToSave(Project& project, const RunEnvironment& environment);
+
 // The refinement button: computes the first-inspection bracket of the last ordinary run again
 // year by year (no confirmation, no forming of missing inputs), then puts the person's year
 // texts back and hides the button. Ends as Refused when no bracket is kept.
