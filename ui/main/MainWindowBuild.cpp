@@ -93,7 +93,9 @@ QTableWidget* Grid(const char* name, int columns, int rows) {
     grid->verticalHeader()->hide();
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
-    const int digits = grid->fontMetrics().horizontalAdvance(QStringLiteral(" 8.888888E-88 "));
+    // The widest number a cell shows (a plus sign is wider than a minus), and the cell's margins.
+    const int digits = grid->fontMetrics().horizontalAdvance(QStringLiteral(" 8.888888E+88 ")) +
+                       grid->fontMetrics().averageCharWidth();
     for (int c = 0; c < columns; ++c) grid->setColumnWidth(c, digits);
     return grid;
 }

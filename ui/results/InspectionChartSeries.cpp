@@ -17,6 +17,7 @@
 #include "model/Project.h"
 #include "texts/WindowCaptions.h"
 #include "ui/common/QtText.h"
+#include "ui/results/HistoryRecordMarks.h"
 #include "ui/results/ResultColours.h"
 #include "ui/results/YearAxis.h"
 
@@ -56,20 +57,7 @@ InspectionChartSeries::InspectionChartSeries(QChart& chart, const Names& names,
         curves_[index] = curve;
     }
     // The records of the history: triangles on the Pd line, each labelled with its year.
-    records_ = new QScatterSeries(&chart);
-    records_->setObjectName(QStringLiteral("HistoryRecords"));
-    records_->setMarkerShape(QScatterSeries::MarkerShapeTriangle);
-    records_->setMarkerSize(11);
-    records_->setColor(kHistoryRecordColour);
-    records_->setBorderColor(kHistoryRecordColour);
-    records_->setPointLabelsFormat(QStringLiteral("@xPoint"));
-    records_->setPointLabelsColor(kHistoryRecordColour);
-    records_->setPointLabelsVisible(true);
-    records_->setPointLabelsClipping(false);
-    chart.addSeries(records_);
-    records_->attachAxis(&yearAxis);
-    records_->attachAxis(&probabilityAxis);
-    ShowRecordLegend();
+    records_ = AddHistoryRecordMarks(chart, yearAxis, probabilityAxis);
     for (QXYSeries* series : std::initializer_list<QXYSeries*>{designProbability_, failure_}) {
         series->attachAxis(&yearAxis);
         series->attachAxis(&probabilityAxis);
@@ -133,8 +121,7 @@ void InspectionChartSeries::AttachProbabilityAxis() {
 void InspectionChartSeries::Clear() {
     designProbability_->clear();
     failure_->clear();
-    records_->clear();
-    ShowRecordLegend();
+    ShowHistoryRecordMarks(chart_, *records_, {}, 0.0, records_->name());
     for (QScatterSeries* curve : curves_) {
         curve->clear();
         curve->clearPointsConfiguration();
@@ -183,21 +170,7 @@ void InspectionChartSeries::RedrawDesignProbabilityLine(const DesignProbabilityL
 
 void InspectionChartSeries::ShowRecords(const std::vector<int>& years, double designProbability,
                                         const QString& legend) {
-    records_->clear();
-    records_->setName(legend);
-    for (std::size_t index = 0; index < years.size(); ++index) {
-        // A repair after a crack found in the same year is one mark.
-        if (index > 0 && years[index] == years[index - 1]) continue;
-        records_->append(years[index], Drawable(designProbability));
-    }
-    ShowRecordLegend();
-}
-
-void InspectionChartSeries::ShowRecordLegend() {
-    // A chart without records names none in its legend.
-    for (QLegendMarker* marker : chart_.legend()->markers(records_)) {
-        marker->setVisible(records_->count() > 0);
-    }
+    ShowHistoryRecordMarks(chart_, *records_, years, Drawable(designProbability), legend);
 }
 
 void InspectionChartSeries::FitProbabilityAxis() {

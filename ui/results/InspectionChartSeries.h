@@ -64,7 +64,6 @@ class InspectionChartSeries {
 
   private:
     void AttachProbabilityAxis();
-    void ShowRecordLegend();
     double Drawable(double value) const;
 
     QChart& chart_;

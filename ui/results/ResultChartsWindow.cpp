@@ -26,6 +26,7 @@
 #include "model/Project.h"
 #include "texts/WindowCaptions.h"
 #include "ui/common/QtText.h"
+#include "ui/results/HistoryRecordMarks.h"
 #include "ui/results/InspectionChartSeries.h"
 #include "ui/results/ResultChartView.h"
 #include "ui/results/ResultColours.h"
@@ -175,6 +176,8 @@ void ResultChartsWindow::BuildLineChart() {
         series->attachAxis(yearAxes_[0]);
         series->attachAxis(probabilityAxes_[0]);
     }
+    // The records of a history on the year axis, under the probabilities they condition.
+    eventRecords_ = AddHistoryRecordMarks(chart, *yearAxes_[0], *probabilityAxes_[0]);
     chart.legend()->setAlignment(Qt::AlignTop);
 }
 
@@ -306,6 +309,7 @@ int ResultChartsWindow::PageOfFocus() const {
 
 void ResultChartsWindow::StartRun() {
     for (QLineSeries* series : eventLines_) series->clear();
+    ShowHistoryRecordMarks(*views_[0]->chart(), *eventRecords_, {}, 0.0, eventRecords_->name());
     for (QBarSet* set : eventBars_) set->remove(0, set->count());
     inspectionSeries_->Clear();
     for (QTableWidget* table : tables_) table->setRowCount(0);
@@ -404,7 +408,14 @@ void ResultChartsWindow::ShowResults() {
 
 void ResultChartsWindow::ShowHistoryPlan() {
     ShowResults();
-    ShowHistoryRecords(*inspectionSeries_, Context().project);
+    const Project& project = Context().project;
+    ShowHistoryRecords(*inspectionSeries_, project);
+    std::vector<int> years;
+    for (const InspectionRecord& record : project.inspectionHistory) years.push_back(record.year);
+    // Just above the year axis, so that the plot's edge cuts no triangle.
+    constexpr double kAboveTheYearAxis = 0.03;
+    ShowHistoryRecordMarks(*views_[0]->chart(), *eventRecords_, years, kAboveTheYearAxis,
+                           inspectionSeries_->RecordSeries().name());
     FitAxes();
 }
 
@@ -500,6 +511,12 @@ bool ResultChartsWindow::ApplySpecialCaption(const CaptionEntry& entry, const QS
 void ResultChartsWindow::ArrangeCaptions() {
     WriteTitles();
     ShowSensitivity();
+    // The legend of the records in the language now chosen.
+    const QString records =
+        ToQString(Caption(CaptionWindow::Main, "HistoryMarks", Context().project.language,
+                          CaptionPart::Message));
+    eventRecords_->setName(records);
+    inspectionSeries_->RecordSeries().setName(records);
 }
 
 }  // namespace ferrolyt::ui

@@ -142,6 +142,7 @@ class ResultChartsWindow : public SecondaryWindow {
     SensitivityPage* sensitivity_ = nullptr;
 
     std::array<QLineSeries*, 3> eventLines_{};  // HistogramSeries1..3: U, D, F
+    QScatterSeries* eventRecords_ = nullptr;     // a history's records on the year axis
     std::array<QBarSet*, 3> eventBars_{};       // Series1..3: 1, U + D, U
     // LineSeries2 (Pd), Series4 (F) and Series5..13 (the inspections 2..10).
     std::unique_ptr<InspectionChartSeries> inspectionSeries_;

@@ -13,7 +13,7 @@ bool HasSource(const Inputs& inputs, int slot) {
 
 }  // namespace
 
-LoadEffectOutcome FormStressRangeAndPower(Project& project, LoadEffectMarkers& markers) {
+StressPowerRequest StressPowerRequestOf(const Project& project) {
     const Inputs& inputs = project.inputs;
     StressPowerRequest request;
     request.mText = inputs.exponentText;
@@ -23,7 +23,11 @@ LoadEffectOutcome FormStressRangeAndPower(Project& project, LoadEffectMarkers& m
     request.height = inputs.height;
     request.span = inputs.span;
     request.refinementRun = project.Display().refinementVisible;
-    return FormStressRangeAndPower(project, markers, request);
+    return request;
+}
+
+LoadEffectOutcome FormStressRangeAndPower(Project& project, LoadEffectMarkers& markers) {
+    return FormStressRangeAndPower(project, markers, StressPowerRequestOf(project));
 }
 
 LoadEffectOutcome VypocetNroku(Project& project, LoadEffectMarkers& markers) {

@@ -101,6 +101,7 @@ bool FormHistogramsToSave(Project& project, const RunEnvironment& environment) {
     }
     RunningMark running(project);
     RunContext run{project, environment, false};
+    run.keepResults = true;
     project.StopFlag = false;
     const std::optional<RunEnd> stopped = run_detail::FormYearIndependentHistograms(run);
     run_detail::EndEarly(project);

@@ -18,6 +18,9 @@ struct RunContext {
     Project& project;
     const RunEnvironment& environment;
     bool refinementRun = false;
+    // Forming for the results file after the run: the results on show are of the same inputs and
+    // stay.
+    bool keepResults = false;
     // No p(F) of the run has exceeded Pd yet (the later inspections clear it too).
     bool probNotExceeded = true;
     // The refined computation of block 0, when the integration settings choose it.

@@ -53,7 +53,9 @@ std::optional<RunEnd> FormYearIndependentHistograms(RunContext& run) {
     // R(ad) valid means every year-independent histogram is (an input change takes them all).
     if (project.IsValid(CacheMark::ResistanceAd)) return std::nullopt;
 
-    FormStressRangeAndPower(project, project.loadEffects);
+    StressPowerRequest stress = StressPowerRequestOf(project);
+    if (run.keepResults) stress.refinementRun = true;  // which keeps the derived results
+    FormStressRangeAndPower(project, project.loadEffects, stress);
     if (project.StopFlag) {
         project.StopRoutine();
         return RunEnd::Stopped;

@@ -9,11 +9,13 @@
 #include <QApplication>
 #include <QChartView>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <deque>
@@ -219,6 +221,11 @@ TEST_F(HistoryInWindow, PlanningFromTypedRecordsShowsWhatTheBatchToolPlansGivenT
     QScatterSeries* chartMarks = Series(*charts, "Chart3", "HistoryRecords");
     ASSERT_NE(chartMarks, nullptr);
     EXPECT_EQ(chartMarks->count(), 2);
+    // On the chart of U, D and F too, at the records' years on the year axis.
+    QScatterSeries* eventMarks = Series(*charts, "Chart1", "HistoryRecords");
+    ASSERT_NE(eventMarks, nullptr);
+    ASSERT_EQ(eventMarks->count(), 2);
+    EXPECT_EQ(eventMarks->at(1).x(), 40.0);
     const QTableWidget& table = charts->Table(1);
     ASSERT_EQ(table.rowCount(), 81);
     EXPECT_EQ(ui::ToStdString(Cell(table, 49, 3)), YearTableRow(batch.project.results, 0, 49)[3]);
@@ -260,6 +267,7 @@ TEST_F(HistoryInWindow, PlanningFromTypedRecordsShowsWhatTheBatchToolPlansGivenT
     Click("BPocitej");
     EXPECT_EQ(marks->count(), 0);
     EXPECT_EQ(chartMarks->count(), 0);
+    EXPECT_EQ(eventMarks->count(), 0);
 }
 
 TEST_F(HistoryInWindow, TheClassicComputationIsRefusedWithTheOfferOfTheRefinedOne) {
@@ -318,6 +326,54 @@ TEST_F(HistoryInWindow, AResultsFileBringsItsHistoryIntoTheTableAndSavingKeepsIt
     Project reread(port);
     ASSERT_TRUE(OpenProject(reread, again).opened);
     EXPECT_EQ(reread.inspectionHistory, kTwoRecords);
+}
+
+}  // namespace
+}  // namespace ferrolyt::program
+
+namespace ferrolyt::program {
+namespace {
+
+// With FERROLYT_PICTURES_DIR set, pictures of the tabs and of the charts window after planning
+// from two records and saving, in both languages, at the main window's smallest size (run it with
+// QT_SCALE_FACTOR=2 too; the names carry the scale).
+TEST_F(HistoryInWindow, PicturesOfThePlanFromAHistory) {
+    const QString folderName = qEnvironmentVariable("FERROLYT_PICTURES_DIR");
+    if (folderName.isEmpty()) GTEST_SKIP() << "FERROLYT_PICTURES_DIR is not set";
+    QDir().mkpath(folderName);
+    Main().resize(800, 534);
+    TypeTwoRecords();
+    ChooseRefined();
+    Click("BHistoryPlan");
+    dialogs.answers.push_back(folder.Path() / "plan.Vys");
+    Click("SaveProjekt");
+    const QString scale = QStringLiteral("x%1").arg(Main().devicePixelRatio());
+    auto& tabs = Control<QTabWidget>("PageControl1");
+    for (const bool czech : {false, true}) {
+        Main().SwitchLanguage(czech);
+        const QString language = czech ? QStringLiteral("czech") : QStringLiteral("english");
+        for (int page = 0; page < tabs.count(); ++page) {
+            tabs.setCurrentIndex(page);
+            QApplication::processEvents();
+            Main().grab().save(QStringLiteral("%1/history-%2-tab%3-%4.png")
+                                   .arg(folderName, language)
+                                   .arg(page)
+                                   .arg(scale));
+        }
+        ui::ResultChartsWindow* charts = ChartsWindow();
+        ASSERT_NE(charts, nullptr);
+        charts->resize(1000, 520);
+        charts->show();
+        for (int page = 1; page <= ui::ResultChartsWindow::kPageCount; ++page) {
+            charts->ShowPage(page);
+            QApplication::processEvents();
+            charts->grab().save(QStringLiteral("%1/history-charts-%2-page%3-%4.png")
+                                    .arg(folderName, language)
+                                    .arg(page)
+                                    .arg(scale));
+        }
+        charts->close();
+    }
 }
 
 }  // namespace

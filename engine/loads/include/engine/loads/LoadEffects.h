@@ -93,6 +93,7 @@ bool VypocetDsNt(Project& project, LoadEffectMarkers& markers, const Accumulatio
 
 // m from the text of EdMocM, the load source of the Zat row, the load type, w, h and s as checked;
 // a refinement run is one with the refinement button shown.
+StressPowerRequest StressPowerRequestOf(const Project& project);
 LoadEffectOutcome FormStressRangeAndPower(Project& project, LoadEffectMarkers& markers);
 // The year from the year selector's text (the run writes each year there before this step).
 LoadEffectOutcome VypocetNroku(Project& project, LoadEffectMarkers& markers);
