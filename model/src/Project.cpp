@@ -57,6 +57,7 @@ void Project::HideResults(RunDisplay& display) {
 void Project::InvalidateDerived(RunDisplay& display) {
     for (CacheMark mark : kDerivedMarks) marks_.Set(mark, false);
     sensitivity.reset();
+    run.plannedFromHistory = false;
     HideResults(display);
 }
 
@@ -64,6 +65,7 @@ void Project::InvalidateResults() {
     const CacheMarks before = marks_;
     RunDisplay display = display_;
     sensitivity.reset();
+    run.plannedFromHistory = false;
     HideResults(display);
     Publish(before, display, {.derivedResultsInvalidated = true});
 }

@@ -10,6 +10,7 @@
 
 #include "engine/inputs/InputEdits.h"
 #include "engine/run/CalculationRun.h"
+#include "engine/run/HistoryPlanning.h"
 #include "model/Project.h"
 #include "testing/ScriptedUserPort.h"
 
@@ -276,6 +277,65 @@ TEST(Sensitivity, SkippedMovesSayWhyAndAChangedInputClearsTheTable) {
     ASSERT_EQ(ComputeSensitivity(project, EnvironmentOf(project)), SensitivityEnd::Computed);
     ASSERT_EQ(RunCalculation(project, EnvironmentOf(project)), RunEnd::Finished);
     EXPECT_TRUE(project.sensitivity.has_value());
+}
+
+}  // namespace
+}  // namespace ferrolyt
+
+namespace ferrolyt {
+namespace {
+
+// After a plan from an inspection history the table concerns the next inspection after it: each
+// move is a separate refined run planned from the same records, the first year sought from the
+// last record's on. A new run takes the plan, and with it the history, out of the table again.
+TEST(Sensitivity, AfterAPlanFromAHistoryEachMoveIsPlannedFromTheSameRecords) {
+    const InspectionHistory history{{30, InspectionOutcome::kNoCrack, 0.0, 0.0},
+                                    {40, InspectionOutcome::kCrack, 3.0, 0.5}};
+    const auto planned = [&](SeparateRun& run) {
+        run.project.inspectionHistory = history;
+        EXPECT_EQ(PlanFromInspectionHistory(run.project, history, 1), HistoryPlanEnd::Planned);
+    };
+    SeparateRun base("", "");
+    planned(base);
+    ASSERT_TRUE(base.project.run.plannedFromHistory);
+    ASSERT_EQ(ComputeSensitivity(base.project, EnvironmentOf(base.project)),
+              SensitivityEnd::Computed);
+    const SensitivityTable& table = *base.project.sensitivity;
+    EXPECT_EQ(table.lastRecord, std::optional<int>(40));
+    // The next inspection after the records falls in 48 - 49: p(F) reaches Pd in 49.
+    EXPECT_EQ(table.baseFirstYear, std::optional<int>(49));
+    EXPECT_NE(ComposeSensitivityDisplay(table, base.project.language)
+                  .heading.find("after the inspection history (its last record in year 40)"),
+              std::string::npos);
+    for (const char* input : {"EdZatMi", "EdMocM"}) {
+        const SensitivityRow* row = RowOf(table, input);
+        ASSERT_NE(row, nullptr) << input;
+        for (const SensitivityMoveResult* move : {&row->low, &row->high}) {
+            SCOPED_TRACE(std::string(input) + " = " + move->text);
+            ASSERT_TRUE(move->Computed()) << move->skipped;
+            SeparateRun separate(input, move->text);
+            planned(separate);
+            std::optional<int> first;
+            for (int year = 40; year <= 80 && !first; ++year) {
+                if (separate.Failure(year) >= separate.project.run.designProbability) first = year;
+            }
+            EXPECT_EQ(move->firstYear, first);
+            ASSERT_TRUE(move->failure.has_value());
+            EXPECT_NEAR(*move->failure, separate.Failure(49), 1e-9 * separate.Failure(49));
+        }
+    }
+    // m 10 % lower: the crack of 3 mm in 40 grows slower, and the next inspection comes later.
+    const SensitivityRow& m = *RowOf(table, "EdMocM");
+    ASSERT_TRUE(m.low.firstYear && m.high.firstYear);
+    EXPECT_GT(*m.low.firstYear, 49);
+    EXPECT_LT(*m.high.firstYear, 49);
+
+    ASSERT_EQ(RunCalculation(base.project, EnvironmentOf(base.project)), RunEnd::Finished);
+    EXPECT_FALSE(base.project.run.plannedFromHistory);
+    ASSERT_EQ(ComputeSensitivity(base.project, EnvironmentOf(base.project)),
+              SensitivityEnd::Computed);
+    EXPECT_FALSE(base.project.sensitivity->lastRecord.has_value());
+    EXPECT_EQ(base.project.sensitivity->baseFirstYear, std::optional<int>(35));
 }
 
 }  // namespace

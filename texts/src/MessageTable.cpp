@@ -307,6 +307,8 @@ constexpr MessageEntry kEntries[] = {
     {838, "změřené velikosti trhlin historie", "the measured crack sizes of the history"},
     {839, "směrodatné odchylky měření historie", "the standard deviations of the history's measurements"},
     {840, "Záznam %s historie prohlídek nelze přijmout: %s", "Record %s of the inspection history is refused: %s"},
+    // The heading of the sensitivities after a plan from the history goes on with this.
+    {841, "; po historii prohlídek (poslední záznam v roce %s)", "; after the inspection history (its last record in year %s)"},
 };
 // clang-format on
 

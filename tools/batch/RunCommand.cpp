@@ -177,9 +177,6 @@ int RunCommand(const RunOptions& options) {
 
     InstallInterruptSignal();
     const RunEnd end = RunCalculation(project, environment);
-    // Before the other outputs, so that the workbook has the table's sheet.
-    const int sensitivityStatus =
-        WriteSensitivity(project, environment, options, ExitStatus(end) == kExitSuccess, std::cerr);
     const bool planFromHistory =
         !history.empty() && (end == RunEnd::Finished || end == RunEnd::FirstInspectionNotFound);
     if (planFromHistory) {
@@ -192,6 +189,10 @@ int RunCommand(const RunOptions& options) {
                 break;
         }
     }
+    // After the plan, whose next inspection it then concerns, and before the other outputs, so
+    // that the workbook has the table's sheet.
+    const int sensitivityStatus =
+        WriteSensitivity(project, environment, options, ExitStatus(end) == kExitSuccess, std::cerr);
     const bool reportNoted = NoteReportNotWritten(project, options, end, std::cerr);
     const bool outputsWritten = WriteRunOutputs(project, options, std::cerr) && reportNoted;
 

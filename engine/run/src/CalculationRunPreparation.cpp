@@ -89,6 +89,7 @@ std::optional<RunEnd> PrepareRun(RunContext& run) {
     state.resultsHeading =
         ComposeResultsHeading(captions.loadTypeHeading, captions.loadTypeText, inputs);
     state.refinedPlanChosen = false;
+    state.plannedFromHistory = false;
 
     project.results.Clear();
     project.inspections.StartRun();

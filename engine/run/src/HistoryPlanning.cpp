@@ -53,6 +53,9 @@ HistoryPlanEnd PlanFromInspectionHistory(Project& project, const InspectionHisto
     // The run's accuracy check compares its own first inspection, not the one after the records:
     // beside the plan it would read as the plan's.
     project.run.accuracy.reset();
+    project.run.plannedFromHistory = true;
+    // A table of sensitivities computed before belongs to the run, not to the plan.
+    project.sensitivity.reset();
 
     // Before the first record nothing is known of the structure but the inputs: block 0 keeps the
     // run's own probabilities there (the plan may take a0 on finer intervals, see

@@ -11,6 +11,7 @@
 #include "CalculationRunSteps.h"
 #include "engine/inputs/InputEdits.h"
 #include "engine/inputs/InputFields.h"
+#include "engine/run/HistoryPlanning.h"
 #include "model/CacheMarks.h"
 #include "texts/NumberText.h"
 
@@ -124,10 +125,11 @@ bool RunFinished(RunEnd end) {
     return end == RunEnd::Finished || end == RunEnd::FirstInspectionNotFound;
 }
 
-std::optional<int> FirstReaching(const Project& copy) {
+// The first computed year from `from` on whose p(F) reaches Pd.
+std::optional<int> FirstReaching(const Project& copy, int from) {
     const double pd = copy.run.designProbability;
     for (int year : copy.run.computedYears) {
-        if (copy.results.At(0, ResultsTable::kF, year) >= pd) return year;
+        if (year >= from && copy.results.At(0, ResultsTable::kF, year) >= pd) return year;
     }
     return std::nullopt;
 }
@@ -143,15 +145,17 @@ std::string TextOf(Inputs& inputs, std::string_view key) {
 
 class TableComputation {
   public:
-    TableComputation(Project& project, const RunEnvironment& environment)
+    TableComputation(Project& project, const RunEnvironment& environment,
+                     InspectionHistory history)
         : project_(project),
           environment_(environment),
-          port_(project, 1 + 2 * static_cast<int>(SensitivityInputs().size())) {}
+          port_(project, 1 + 2 * static_cast<int>(SensitivityInputs().size())),
+          history_(std::move(history)) {}
 
     SensitivityEnd Compute() {
         base_ = CopyOf(project_, port_);
         port_.Begin(*base_, 0);
-        const RunEnd end = run_detail::RunBlockZero(*base_, environment_);
+        const RunEnd end = BlockZero(*base_);
         port_.End();
         if (Interrupted(end)) return SensitivityEnd::Interrupted;
         if (!RunFinished(end) || base_->run.computedYears.empty()) {
@@ -161,7 +165,8 @@ class TableComputation {
         table_.designProbability = base_->run.designProbability;
         table_.startYear = base_->run.computedYears.front();
         table_.lastYear = base_->run.computedYears.back();
-        table_.baseFirstYear = FirstReaching(*base_);
+        if (!history_.empty()) table_.lastRecord = history_.back().year;
+        table_.baseFirstYear = FirstReaching(*base_, table_.lastRecord.value_or(0));
         table_.baseYear = table_.baseFirstYear.value_or(table_.lastYear);
         table_.baseFailure = base_->results.At(0, ResultsTable::kF, table_.baseYear);
 
@@ -183,6 +188,23 @@ class TableComputation {
 
   private:
     bool Interrupted(RunEnd end) const { return end == RunEnd::Interrupted || project_.BreakFlag; }
+
+    // Block 0 of a copy: its refined run, and after a history the plan from its records, so that
+    // the first year is the next inspection after them.
+    RunEnd BlockZero(Project& copy) {
+        const RunEnd end = run_detail::RunBlockZero(copy, environment_);
+        if (history_.empty() || !RunFinished(end) || copy.run.computedYears.empty()) return end;
+        switch (PlanFromInspectionHistory(copy, history_, environment_.threads)) {
+            case HistoryPlanEnd::Planned:
+            case HistoryPlanEnd::DueNow:
+            case HistoryPlanEnd::NotReachingPd:
+                return end;
+            case HistoryPlanEnd::Impossible:
+            case HistoryPlanEnd::Stopped:
+                break;
+        }
+        return copy.BreakFlag ? RunEnd::Interrupted : RunEnd::Stopped;
+    }
 
     // The row with its two moved values, or the reason why neither is computed.
     SensitivityRow RowOf(const SensitivityInput& input) {
@@ -238,7 +260,7 @@ class TableComputation {
         }
         ForgetUnboundInputs(*copy);
         port_.Begin(*copy, run);
-        const RunEnd end = run_detail::RunBlockZero(*copy, environment_);
+        const RunEnd end = BlockZero(*copy);
         port_.End();
         if (Interrupted(end)) {
             interrupted_ = true;
@@ -248,7 +270,7 @@ class TableComputation {
             move.skipped = project_.Text(kMoveNotComputed) + port_.Reason();
             return;
         }
-        move.firstYear = FirstReaching(*copy);
+        move.firstYear = FirstReaching(*copy, table_.lastRecord.value_or(0));
         const auto& years = copy->run.computedYears;
         if (std::find(years.begin(), years.end(), table_.baseYear) != years.end()) {
             move.failure = copy->results.At(0, ResultsTable::kF, table_.baseYear);
@@ -296,6 +318,7 @@ class TableComputation {
     Project& project_;
     const RunEnvironment& environment_;
     CopyPort port_;
+    InspectionHistory history_;  // planned from after each run: none for the run's own plan
     std::unique_ptr<Project> base_;
     SensitivityTable table_;
     bool interrupted_ = false;
@@ -342,7 +365,10 @@ SensitivityEnd ComputeSensitivity(Project& project, const RunEnvironment& enviro
     quiet.observer = nullptr;
     quiet.chooseReportFile = nullptr;
     quiet.progress = nullptr;
-    TableComputation computation(project, quiet);
+    // After a plan from the inspection history the table concerns the next inspection after it.
+    TableComputation computation(project, quiet,
+                                 project.run.plannedFromHistory ? project.inspectionHistory
+                                                                : InspectionHistory{});
     return computation.Compute();
 }
 

@@ -27,6 +27,7 @@ constexpr int kFirstColumnHeading = 705;
 constexpr int kHeading = 716;
 constexpr int kNotReached = 717;
 constexpr int kMeanName = 722;
+constexpr int kAfterHistory = 841;
 
 // The elasticity as a person compares them: four significant digits.
 std::string ElasticityText(double value) {
@@ -55,6 +56,10 @@ SensitivityDisplay ComposeSensitivityDisplay(const SensitivityTable& table,
     display.heading = FormatMessage(
         TextCis(language, kHeading),
         {baseYear, std::to_string(table.baseYear), tessalib::StrNaCarku(table.baseFailure)});
+    if (table.lastRecord) {
+        display.heading += FormatMessage(TextCis(language, kAfterHistory),
+                                         {std::to_string(*table.lastRecord)});
+    }
     for (int column = 0; column < kSensitivityColumns; ++column) {
         display.columns.push_back(TextCis(language, kFirstColumnHeading + column));
     }

@@ -62,6 +62,10 @@ struct RunState {
     // The person said yes to that question during the run: the switch and the next run follow
     // once this run has ended. Whoever acts on it clears it.
     bool refinedPlanChosen = false;
+    // The results are the plan from the project's inspection history (block 0 given its
+    // records), not the run's own: the sensitivities follow them. A run clears it, and so does
+    // a change that throws the results away.
+    bool plannedFromHistory = false;
 };
 
 }  // namespace ferrolyt

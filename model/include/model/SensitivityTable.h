@@ -47,6 +47,9 @@ struct SensitivityTable {
     // The base inputs: their first year with p(F) >= Pd (empty: none in the years computed), and
     // the year whose p(F) every row gives (that first year, or else the last year).
     std::optional<int> baseFirstYear;
+    // After a plan from an inspection history: the year of its last record, from which the first
+    // years are sought (every run planned from the same records).
+    std::optional<int> lastRecord;
     int baseYear = 0;
     double baseFailure = 0.0;
     // Ranked: the largest spread of the first year first, then the largest |elasticity|; rows

@@ -347,6 +347,7 @@ TEST_F(HistoryInWindow, PicturesOfThePlanFromAHistory) {
     Click("BHistoryPlan");
     dialogs.answers.push_back(folder.Path() / "plan.Vys");
     Click("SaveProjekt");
+    Click("BCitlivost");
     const QString scale = QStringLiteral("x%1").arg(Main().devicePixelRatio());
     auto& tabs = Control<QTabWidget>("PageControl1");
     for (const bool czech : {false, true}) {
