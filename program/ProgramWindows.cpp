@@ -220,7 +220,12 @@ void ProgramWindows::ConnectWindows() {
         Qt::QueuedConnection);
 }
 
-RunEnd ProgramWindows::Compute(bool refinement) {
+std::optional<std::filesystem::path> ProgramWindows::ChooseReportFile(
+    const std::string& proposedName) {
+    return fileCommands_->ChooseReportFile(proposedName);
+}
+
+RunEnd ProgramWindows::Compute(bool refinement, bool report) {
     if (computing_) return RunEnd::Refused;
     computing_ = true;
     WindowsRunObserver observer(*main_, *resultCharts_, *rawData_);
@@ -230,9 +235,11 @@ RunEnd ProgramWindows::Compute(bool refinement) {
     environment.progress = &main_->ResultsTab();
     port_.SetProgressSink(
         [this](int position, int maximum) { main_->ResultsTab().ShowProgress(position, maximum); });
-    environment.chooseReportFile = [this](const std::string& name) {
-        return fileCommands_->ChooseReportFile(name);
-    };
+    if (report) {
+        environment.chooseReportFile = [this](const std::string& name) {
+            return ChooseReportFile(name);
+        };
+    }
     const RunEnd end =
         refinement ? RunRefinement(project_, environment) : RunCalculation(project_, environment);
     port_.SetProgressSink({});
@@ -264,11 +271,9 @@ void ProgramWindows::PlanFromHistory() {
                                          {std::to_string(fault->record + 1), fault->why}));
         return;
     }
-    const RunEnd end = Compute(false);
-    if (end != RunEnd::Finished && end != RunEnd::FirstInspectionNotFound &&
-        end != RunEnd::ReportNotWritten) {
-        return;
-    }
+    // The plan replaces the run's inspections, and the report follows the plan.
+    const RunEnd end = Compute(false, false);
+    if (end != RunEnd::Finished && end != RunEnd::FirstInspectionNotFound) return;
     computing_ = true;
     const HistoryPlanEnd planned = PlanFromInspectionHistory(project_, history, 0);
     if (planned != HistoryPlanEnd::Stopped && planned != HistoryPlanEnd::Impossible) {
@@ -276,6 +281,14 @@ void ProgramWindows::PlanFromHistory() {
         main_->InspectionsTab().ShowYears();
         main_->InspectionsTab().ShowInspections();
         resultCharts_->ShowHistoryPlan();
+        if (planned == HistoryPlanEnd::Planned) {
+            RunEnvironment environment;
+            environment.captions = DesignedRunCaptions(project_);
+            environment.chooseReportFile = [this](const std::string& name) {
+                return ChooseReportFile(name);
+            };
+            WriteResultsReport(project_, environment);
+        }
     } else {
         // The run's plan, which takes no account of the records, is not shown as theirs.
         project_.InvalidateResults();

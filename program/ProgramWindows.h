@@ -56,7 +56,11 @@ class ProgramWindows {
     void PlaceWindowsAtDefaults();
     // The compute and refine buttons: the run on this thread, which lets the person act between
     // its pieces of work; the results charts window follows it year by year.
-    RunEnd Compute(bool refinement);
+    // A run, or the refinement of its bracket; `report` false leaves the U-D-F report to whoever
+    // replaces the run's inspections (the plan from the history).
+    RunEnd Compute(bool refinement, bool report = true);
+    // The save dialog of the U-D-F report.
+    std::optional<std::filesystem::path> ChooseReportFile(const std::string& proposedName);
     // The button that plans from the inspection history: a refined run, then the plan given the
     // records, shown in the result tabs and the results charts.
     void PlanFromHistory();

@@ -1,5 +1,6 @@
 // `ferrolyt-batch run --refined --history FILE`: the plan from an inspection history, and the
 // histories it refuses.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,34 @@ TEST(BatchHistory, PlansFromACrackFoundAndAfterItsRepair) {
         << repaired.out;
     // Fifteen years after the repair no new crack has grown to failure (year 55).
     EXPECT_LT(Number(Table(ReadFile(found))[56][3]), 1e-9);
+}
+
+// The outputs that concern the plan follow it: the U-D-F report lists its blocks and names the
+// records, and a refined project saved with it reads back with its history, planning the same.
+TEST(BatchHistory, TheReportAndTheSavedProjectAreThoseOfThePlan) {
+    const auto history = Scratch("history.csv");
+    WriteFile(history, std::string(kHeader) + "30,none,,\n40,crack,3.0,0.5\n");
+    const auto found = Scratch("found.csv");
+    const auto report = Scratch("found.txt");
+    const auto saved = Scratch("found.Vys");
+    const Outcome run = RunBatch({"run", "--refined", "--history", history, "--csv", found,
+                                  "--report", report, "--save-project", saved});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = Lines(ReadFile(report));
+    ASSERT_GT(lines.size(), 200u);
+    EXPECT_EQ(lines[5], "Inspection history : 30 no crack; 40 crack found 3 ± 0.5 mm\r");
+    // The first block's p(F) is block 0 given the records: its year 49 as in the CSV.
+    const auto heading = std::find(lines.begin(), lines.end(), "************* 1.prohlídka p(F) *************\r");
+    ASSERT_NE(heading, lines.end());
+    std::string year49 = *(heading + 2 + 49);
+    year49.erase(std::remove(year49.begin(), year49.end(), '\r'), year49.end());
+    const double inCsv = Number(Table(ReadFile(found))[50][3]);
+    EXPECT_NEAR(std::stod(year49), inCsv, 1e-13 * inCsv);
+
+    const auto again = Scratch("again.csv");
+    const Outcome reopened = RunBatch({"run", "--refined", "--project", saved, "--csv", again});
+    ASSERT_EQ(reopened.status, 0) << reopened.err;
+    EXPECT_EQ(ReadFile(again), ReadFile(found));
 }
 
 TEST(BatchHistory, AHeaderAloneIsNoHistory) {

@@ -309,6 +309,8 @@ constexpr MessageEntry kEntries[] = {
     {840, "Záznam %s historie prohlídek nelze přijmout: %s", "Record %s of the inspection history is refused: %s"},
     // The heading of the sensitivities after a plan from the history goes on with this.
     {841, "; po historii prohlídek (poslední záznam v roce %s)", "; after the inspection history (its last record in year %s)"},
+    // The U-D-F report of a plan from the history names its records.
+    {842, "Historie prohlídek : %s", "Inspection history : %s"},
 };
 // clang-format on
 

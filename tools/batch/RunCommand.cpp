@@ -176,24 +176,34 @@ int RunCommand(const RunOptions& options) {
     };
 
     InstallInterruptSignal();
-    const RunEnd end = RunCalculation(project, environment);
+    // With a history the plan replaces the run's inspections: the report follows the plan.
+    RunEnvironment runEnvironment = environment;
+    if (!history.empty()) runEnvironment.chooseReportFile = nullptr;
+    const RunEnd end = RunCalculation(project, runEnvironment);
     const bool planFromHistory =
         !history.empty() && (end == RunEnd::Finished || end == RunEnd::FirstInspectionNotFound);
+    bool reportNoted = true;
     if (planFromHistory) {
         switch (PlanFromInspectionHistory(project, history, options.threads)) {
             case HistoryPlanEnd::Impossible:
                 return kExitUsage;
             case HistoryPlanEnd::Stopped:
                 return kExitFailed;
-            default:
+            case HistoryPlanEnd::Planned:
+                reportNoted = WriteResultsReport(project, environment);
+                break;
+            case HistoryPlanEnd::DueNow:
+            case HistoryPlanEnd::NotReachingPd:
+                reportNoted = NoteHistoryReportNotWritten(project, options, std::cerr);
                 break;
         }
+    } else {
+        reportNoted = NoteReportNotWritten(project, options, end, std::cerr);
     }
     // After the plan, whose next inspection it then concerns, and before the other outputs, so
     // that the workbook has the table's sheet.
     const int sensitivityStatus =
         WriteSensitivity(project, environment, options, ExitStatus(end) == kExitSuccess, std::cerr);
-    const bool reportNoted = NoteReportNotWritten(project, options, end, std::cerr);
     const bool outputsWritten = WriteRunOutputs(project, options, std::cerr) && reportNoted;
 
     const std::string csv = ResultsCsv(project);

@@ -106,6 +106,17 @@ bool NoteReportNotWritten(const Project& project, const RunOptions& options, Run
     return false;
 }
 
+bool NoteHistoryReportNotWritten(const Project& project, const RunOptions& options,
+                                 std::ostream& notes) {
+    if (!options.reportFile) return true;
+    notes << "not written: " << *options.reportFile
+          << " (the report lists the inspections, and the plan after the inspection history has "
+             "none: "
+          << project.inspections.firstInspectionText << ")\n";
+    notes.flush();
+    return false;
+}
+
 bool WriteRunOutputs(Project& project, const RunOptions& options, std::ostream& notes) {
     bool allWritten = true;
     if (options.saveProjectFile) {

@@ -29,4 +29,9 @@ bool WriteRunOutputs(Project& project, const RunOptions& options, std::ostream& 
 bool NoteReportNotWritten(const Project& project, const RunOptions& options, RunEnd end,
                           std::ostream& notes);
 
+// The same after a plan from an inspection history that found no next inspection (the last
+// record already reaches Pd, or no year after it does): the line names what the plan says.
+bool NoteHistoryReportNotWritten(const Project& project, const RunOptions& options,
+                                 std::ostream& notes);
+
 }  // namespace ferrolyt::batch

@@ -109,6 +109,12 @@ bool FormHistogramsToSave(Project& project, const RunEnvironment& environment) {
            project.IsValid(CacheMark::ResistanceAac);
 }
 
+bool WriteResultsReport(Project& project, const RunEnvironment& environment) {
+    if (!project.inputs.ControlPrintOn()) return true;
+    RunContext run{project, environment, false};
+    return run_detail::WriteReport(run);
+}
+
 RunEnd RunCalculation(Project& project, const RunEnvironment& environment) {
     RunningMark running(project);
     RunContext run{project, environment, project.Display().refinementVisible};

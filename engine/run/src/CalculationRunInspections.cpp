@@ -7,9 +7,7 @@
 #include "engine/report/UdfReport.h"
 
 namespace ferrolyt::run_detail {
-namespace {
 
-// False only when the report was to be written and could not be: a declined file is no failure.
 bool WriteReport(RunContext& run) {
     Project& project = run.project;
     const RunEnvironment& environment = run.environment;
@@ -22,8 +20,6 @@ bool WriteReport(RunContext& run) {
     return WriteUdfReport(project, *path, project.inspections, run.Years(),
                           environment.captions.loadTypeText);
 }
-
-}  // namespace
 
 RunEnd PlanInspectionsAndReport(RunContext& run) {
     Project& project = run.project;

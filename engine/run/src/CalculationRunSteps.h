@@ -72,6 +72,10 @@ std::optional<RunEnd> PrepareRefinedModel(RunContext& run);
 // Block 0 of `year` by the refined model; false when a fault stopped the run.
 bool ComputeRefinedYear(RunContext& run, int year);
 
+// The U-D-F report of the inspections found, to the file the environment chooses. False only when
+// the report was to be written and could not be: a declined file is no failure.
+bool WriteReport(RunContext& run);
+
 // After the inspections: how far the run's p(F) and first inspection are from converged
 // (project.run.accuracy; nothing when no year was computed).
 void CheckAccuracy(RunContext& run);

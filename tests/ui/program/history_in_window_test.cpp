@@ -19,6 +19,8 @@
 #include <QTableWidget>
 #include <QTest>
 #include <deque>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -268,6 +270,24 @@ TEST_F(HistoryInWindow, PlanningFromTypedRecordsShowsWhatTheBatchToolPlansGivenT
     EXPECT_EQ(marks->count(), 0);
     EXPECT_EQ(chartMarks->count(), 0);
     EXPECT_EQ(eventMarks->count(), 0);
+}
+
+// With the control print on, the U-D-F report is asked for once, after the plan, and is the
+// plan's: the run before it writes none.
+TEST_F(HistoryInWindow, TheReportOfAPlanFromTheHistoryIsThePlans) {
+    TypeTwoRecords();
+    ChooseRefined();
+    project.inputs.controlPrint = {true, false};
+    const fs::path report = folder.Path() / "plan.txt";
+    dialogs.answers.push_back(report);
+    Click("BHistoryPlan");
+    EXPECT_TRUE(dialogs.answers.empty());
+    ASSERT_TRUE(fs::exists(report));
+    std::ifstream file(report, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("Inspection history : 30 no crack; 40 crack found 3 ± 0.5 mm\r\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("************* 2.prohlídka p(U) *************"), std::string::npos);
 }
 
 TEST_F(HistoryInWindow, TheClassicComputationIsRefusedWithTheOfferOfTheRefinedOne) {

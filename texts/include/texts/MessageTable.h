@@ -14,7 +14,7 @@ struct MessageEntry {
 
 // Lowest and highest number the lookup serves; anything outside never has a text.
 inline constexpr int kFirstMessageNumber = 0;
-inline constexpr int kLastMessageNumber = 841;
+inline constexpr int kLastMessageNumber = 842;
 
 // The fixed texts in ascending order of number. The texts that depend on the program's state (42)
 // or carry the program's title (46, 238) are composed by TextCis and are not in this table.

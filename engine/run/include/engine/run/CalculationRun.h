@@ -90,6 +90,11 @@ RunEnd RunCalculation(Project& project, const RunEnvironment& environment);
 // a step stopped it or the person interrupted it, with the step's message shown).
 bool FormHistogramsToSave(Project& project, const RunEnvironment& environment);
 
+// The U-D-F report of the results as they now stand, as a run writes it after its inspections
+// when the control print is on (to the file environment.chooseReportFile gives): after a plan
+// from an inspection history, of that plan. True unless it was to be written and could not be.
+bool WriteResultsReport(Project& project, const RunEnvironment& environment);
+
 // The refinement button: computes the first-inspection bracket of the last ordinary run again
 // year by year (no confirmation, no forming of missing inputs), then puts the person's year
 // texts back and hides the button. Ends as Refused when no bracket is kept.
