@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/report/ResultTexts.h"
 #include "tessalib/tessalib.hpp"
 #include "texts/MessageFormat.h"
 
@@ -80,13 +81,17 @@ void PutHeading(SheetBuilder& sheet, const Project& project, const InspectionYea
     sheet.Put(3, 1, project.Text(kDesignProbability) + inputs.designProbabilityText);
     sheet.Put(4, 1, project.Text(kMaterialConstantC) + inputs.materialConstantText);
     sheet.Put(5, 1, project.Text(kMaterialConstantM) + inputs.exponentText);
-    // In the free row above the tables, and only with a spread: a sheet of exact C and B stays
-    // as it was.
+    // In the free row above the tables, and only with a spread or after a plan from an
+    // inspection history: a sheet of exact C and B and of the run's own plan stays as it was.
+    std::string free;
     if (inputs.HasSpread()) {
-        sheet.Put(6, 1,
-                  FormatMessage(project.Text(kSpreads),
-                                {inputs.materialConstantCoVText, inputs.modelFactorCoVText}));
+        free = FormatMessage(project.Text(kSpreads),
+                             {inputs.materialConstantCoVText, inputs.modelFactorCoVText});
     }
+    if (project.run.plannedFromHistory) {
+        free += (free.empty() ? "" : "; ") + PlannedHistoryText(project);
+    }
+    if (!free.empty()) sheet.Put(6, 1, free);
 }
 
 void PutInspectionTable(SheetBuilder& sheet, const Project& project, const InspectionYears& years,

@@ -1,7 +1,10 @@
 #include "engine/report/ResultTexts.h"
 
+#include <charconv>
+
 #include "model/Project.h"
 #include "tessalib/tessalib.hpp"
+#include "texts/MessageFormat.h"
 #include "texts/MessageTexts.h"
 #include "texts/WindowCaptions.h"
 
@@ -13,10 +16,18 @@ constexpr int kDescriptiveTitle = 238;
 constexpr int kEventChartsTitle = 239;
 constexpr int kMainChartTitle = 240;
 constexpr int kInspectionChartTitle = 53;
+constexpr int kHistoryRecords = 842;
 
 constexpr const char* kU = "    p ( U )";
 constexpr const char* kD = "    p ( D )";
 constexpr const char* kF = "    p ( F )";
+
+// A measured size or deviation in its shortest exact form, as the history's table shows it.
+std::string MeasuredText(double value) {
+    char buffer[32];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, written.ptr);
+}
 
 // Line B of the chart titles: the descriptive title and the load type.
 std::string LoadTypeLine(const Project& project) {
@@ -83,6 +94,23 @@ ResultChartTitles ComposeResultChartTitles(const Project& project) {
         project.Text(kInspectionChartTitle) + project.inputs.designProbabilityText + " )", section};
     titles.mainChart = {project.Text(kMainChartTitle), loadType};
     return titles;
+}
+
+std::string PlannedHistoryText(const Project& project) {
+    std::string records;
+    for (const InspectionRecord& record : project.inspectionHistory) {
+        if (!records.empty()) records += "; ";
+        const char* outcome = record.outcome == InspectionOutcome::kNoCrack ? "HistoryNoCrack"
+                              : record.outcome == InspectionOutcome::kCrack ? "HistoryCrack"
+                                                                            : "HistoryRepaired";
+        records += std::to_string(record.year) + ' ' +
+                   Caption(CaptionWindow::Main, outcome, project.language, CaptionPart::Message);
+        if (record.outcome == InspectionOutcome::kCrack) {
+            records += ' ' + MeasuredText(record.size) + " ± " + MeasuredText(record.deviation) +
+                       " mm";
+        }
+    }
+    return FormatMessage(project.Text(kHistoryRecords), {records});
 }
 
 }  // namespace ferrolyt

@@ -1,12 +1,11 @@
 #include "engine/report/UdfReport.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/planning/InspectionTable.h"
+#include "engine/report/ResultTexts.h"
 #include "model/AtomicFile.h"
 #include "texts/MessageFormat.h"
-#include "texts/WindowCaptions.h"
 
 namespace ferrolyt {
 namespace {
@@ -19,7 +18,6 @@ constexpr int kMaterialConstantC = 277;
 constexpr int kMaterialConstantM = 278;
 constexpr int kReportTitle = 280;
 constexpr int kSpreads = 663;
-constexpr int kHistoryRecords = 842;
 
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kBlankLine = " \r\n";
@@ -74,32 +72,6 @@ std::string SpreadsLine(const Project& project) {
                                                   project.inputs.modelFactorCoVText});
 }
 
-// A measured size or deviation in its shortest exact form, as the history's table shows it.
-std::string MeasuredText(double value) {
-    char buffer[32];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, written.ptr);
-}
-
-// The records a plan from the history was given, in their order, as the history's table names
-// their outcomes.
-std::string HistoryLine(const Project& project) {
-    std::string records;
-    for (const InspectionRecord& record : project.inspectionHistory) {
-        if (!records.empty()) records += "; ";
-        const char* outcome = record.outcome == InspectionOutcome::kNoCrack ? "HistoryNoCrack"
-                              : record.outcome == InspectionOutcome::kCrack ? "HistoryCrack"
-                                                                            : "HistoryRepaired";
-        records += std::to_string(record.year) + ' ' +
-                   Caption(CaptionWindow::Main, outcome, project.language, CaptionPart::Message);
-        if (record.outcome == InspectionOutcome::kCrack) {
-            records += ' ' + MeasuredText(record.size) + " ± " + MeasuredText(record.deviation) +
-                       " mm";
-        }
-    }
-    return FormatMessage(project.Text(kHistoryRecords), {records});
-}
-
 }  // namespace
 
 std::string ProposedUdfReportName(const Inputs& inputs) {
@@ -121,7 +93,7 @@ std::string ComposeUdfReport(const Project& project, const InspectionPlan& plan,
     // Only with a spread: a report of exact C and B reads as it always has.
     if (inputs.HasSpread()) AppendLine(file, SpreadsLine(project));
     // The probabilities are those given the records.
-    if (project.run.plannedFromHistory) AppendLine(file, HistoryLine(project));
+    if (project.run.plannedFromHistory) AppendLine(file, PlannedHistoryText(project));
     file += kBlankLine;
     for (int inspection = 1; inspection <= plan.inspectionCount; ++inspection) {
         for (const EventGroup& group : kGroups) {

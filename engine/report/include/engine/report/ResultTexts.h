@@ -45,4 +45,9 @@ struct ResultChartTitles {
 // From the years of project.run and the inputs as typed (load type, h, w, s, m, Pd).
 ResultChartTitles ComposeResultChartTitles(const Project& project);
 
+// The records of the project's inspection history, in their order and with the outcomes the
+// history's table names (message 842), as the U-D-F report and the workbook name the records a
+// plan from them was given.
+std::string PlannedHistoryText(const Project& project);
+
 }  // namespace ferrolyt
