@@ -61,12 +61,11 @@ InspectionRecord Repaired(int year) {
 // importance weights for the records (the likelihood of each outcome):
 //   /usr/bin/python3 tests/reference/refined_history_sampling.py 3000000 0
 //   /usr/bin/python3 tests/reference/refined_history_sampling.py 1000000 1 3
-//   /usr/bin/python3 tests/reference/refined_history_sampling.py 8000000 2
+//   /usr/bin/python3 tests/reference/refined_history_sampling.py 24000000 2
 // with its standard error from the effective sample size. Every pin of p(F) at or above 1 % is
 // held within 5 % or two standard errors, whichever is wider; the next inspection is the first year
 // from the last record's on whose p(F) reaches Pd in the reference (none of them straddles Pd
-// within its 95 % interval, but the repaired tension case, whose interval straddles it in its
-// year 64 alone). The plan takes the inputs a history asks for: with a crack measured, a0 on
+// within its 95 % interval). The plan takes the inputs a history asks for: with a crack measured, a0 on
 // twice its 64 intervals (without, p(F) of the steep rise just after the crack, tenfold a year,
 // lies 12 % above the reference).
 struct HistoryPin {
@@ -105,11 +104,11 @@ const std::vector<HistoryCase>& HistoryCases() {
          kTension,
          {Crack(30, 4.0, 0.3), Repaired(30), NoCrack(50)},
          64,
-         {{63, 1.559140e-02, 8.66e-04},
-          {64, 2.365151e-02, 1.06e-03},
-          {65, 3.465573e-02, 1.28e-03},
-          {70, 1.452561e-01, 2.46e-03},
-          {80, 5.567441e-01, 3.47e-03}}},
+         {{63, 1.671590e-02, 5.18e-04},
+          {64, 2.481049e-02, 6.29e-04},
+          {65, 3.576800e-02, 7.51e-04},
+          {70, 1.438485e-01, 1.42e-03},
+          {80, 5.552243e-01, 2.01e-03}}},
         {"tension: no crack 30, crack 4.0 ± 0.3 mm in 40",
          kTension,
          {NoCrack(30), Crack(40, 4.0, 0.3)},
