@@ -4,16 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
+#include "FixtureFileTest.h"
 #include "ProjectSnapshot.h"
-#include "ResultsFileFixture.h"
 #include "engine/inputs/InputEdits.h"
 #include "projectfile/ProjectFile.h"
 #include "projectfile/ProjectFileFormat.h"
 #include "testing/ScriptedUserPort.h"
-#include "testing/TemporaryFolder.h"
 
 namespace ferrolyt {
 namespace {
@@ -32,22 +29,9 @@ std::string Block(const std::string& name, int version, const std::string& value
 
 const std::string kSpreadValues = Ascii("0.35") + Ascii("0.1");
 
-class ResultsFileBlocksTest : public ::testing::Test {
+class ResultsFileBlocksTest : public testing::FixtureFileTest {
   protected:
-    void SetUp() override {
-        testing::MakeFixtureProject(project, FixtureCase{});
-        plain = testing::ComposeFixtureFile(FixtureCase{});
-    }
-
-    static std::string Read(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    fs::path Write(const std::string& bytes) {
-        const fs::path path = scratch.Path() / "blocks.Vys";
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-        return path;
-    }
+    fs::path Write(const std::string& bytes) { return FixtureFileTest::Write(bytes, "blocks.Vys"); }
     void Spreads(const char* constantC, const char* modelFactorB) {
         ASSERT_EQ(SetInputByKey(project, "EdKonstCCoV", constantC).status,
                   KeyedInputResult::Status::Applied);
@@ -60,11 +44,6 @@ class ResultsFileBlocksTest : public ::testing::Test {
         EXPECT_EQ(SaveProject(project, path), ProjectSaveResult::Saved);
         return Read(path);
     }
-
-    testing::ScriptedUserPort port;
-    Project project{port};
-    testing::TemporaryFolder scratch;
-    std::string plain;  // the fixture's file of exact C and B
 };
 
 TEST_F(ResultsFileBlocksTest, ExactCAndBWriteNoBlockSpreadsOneAfterTheLastValue) {

@@ -3,17 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
+#include "FixtureFileTest.h"
 #include "ProjectSnapshot.h"
-#include "ResultsFileFixture.h"
 #include "projectfile/ProjectFile.h"
 #include "projectfile/ProjectFileFormat.h"
 #include "projectfile/ValueWriter.h"
 #include "testing/ScriptedUserPort.h"
-#include "testing/TemporaryFolder.h"
 
 namespace ferrolyt {
 namespace {
@@ -49,26 +46,9 @@ const InspectionHistory kHistory = {{30, InspectionOutcome::kNoCrack, 0.0, 0.0},
                                     {40, InspectionOutcome::kCrack, 3.0, 0.5},
                                     {40, InspectionOutcome::kRepaired, 0.0, 0.0}};
 
-class ResultsFileHistoryTest : public ::testing::Test {
+class ResultsFileHistoryTest : public testing::FixtureFileTest {
   protected:
-    void SetUp() override {
-        testing::MakeFixtureProject(project, FixtureCase{});
-        plain = testing::ComposeFixtureFile(FixtureCase{});
-    }
-    static std::string Read(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    fs::path Write(const std::string& bytes) {
-        const fs::path path = scratch.Path() / "history.Vys";
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-        return path;
-    }
-
-    testing::ScriptedUserPort port;
-    Project project{port};
-    testing::TemporaryFolder scratch;
-    std::string plain;  // the fixture's file without a history
+    fs::path Write(const std::string& bytes) { return FixtureFileTest::Write(bytes, "history.Vys"); }
 };
 
 TEST_F(ResultsFileHistoryTest, AHistoryIsWrittenAfterTheLastValueAndReadBack) {
