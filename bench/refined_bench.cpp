@@ -39,6 +39,7 @@
 #include <random>
 #include <vector>
 
+#include "ConfirmingPort.h"
 #include "engine/inputs/InputEdits.h"
 #include "engine/refined/RefinedHistoryPlan.h"
 #include "engine/refined/RefinedProjectInputs.h"
@@ -48,15 +49,6 @@
 
 namespace ferrolyt {
 namespace {
-
-class ConfirmingPort : public UserPort {
-  protected:
-    ModalResult DoShowMessage(const DialogMessage& message) override {
-        return message.buttons == DialogButtons::OK ? ModalResult::OK : ModalResult::Yes;
-    }
-    void DoReportProgress(int, int) override {}
-    void DoProcessPendingEvents() override {}
-};
 
 struct RefinedProject {
     RefinedProject() {

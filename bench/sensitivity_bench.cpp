@@ -18,20 +18,12 @@
 #include <memory>
 #include <vector>
 
+#include "ConfirmingPort.h"
 #include "engine/run/CalculationRun.h"
 #include "engine/run/Sensitivity.h"
 
 namespace ferrolyt {
 namespace {
-
-class ConfirmingPort : public UserPort {
-  protected:
-    ModalResult DoShowMessage(const DialogMessage& message) override {
-        return message.buttons == DialogButtons::OK ? ModalResult::OK : ModalResult::Yes;
-    }
-    void DoReportProgress(int, int) override {}
-    void DoProcessPendingEvents() override {}
-};
 
 struct FirstStart {
     FirstStart() {
