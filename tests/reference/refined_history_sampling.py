@@ -27,8 +27,8 @@ import sys
 import numpy as np
 from scipy.special import ndtr
 
-from refined_sampling import FIRST_START, lognormal, material_effect, primitive, stress_factor, \
-    yield_factor
+from refined_sampling import FIRST_START, critical_size, lognormal, material_effect, primitive, \
+    stress_factor
 
 
 def inverse_primitive(case, lowest):
@@ -58,9 +58,7 @@ def simulate_history(case, samples, seed=20270104, chunk=100_000):
         a0 = np.maximum(lognormal(rng, *case["a0"], size), 1e-3)
         fy = lognormal(rng, *case["fy"], size)
         load = rng.normal(*case["load"], size)
-        lq = load * yield_factor(case, fy)
-        raw = np.where(lq > 0, h - 1000 * lq if case["type"] == 0 else h - 1000 * np.sqrt(np.abs(lq)),
-                       -np.inf)
+        raw = critical_size(case, load, fy)
         effect = material_effect(rng, case, k * load, size)
 
         def critical(start):

@@ -111,6 +111,15 @@ def primitive(case, lowest):
     return lambda values: spline(np.log(values))
 
 
+def critical_size(case, load, fy):
+    """The critical crack size of each structure from its load and yield strength, before it is held
+    to its a0 and to the cap 0.3 h: -inf where load * q <= 0 (the critical size is a0 itself)."""
+    h = case["h"]
+    lq = load * yield_factor(case, fy)
+    return np.where(lq > 0, h - 1000 * lq if case["type"] == 0 else h - 1000 * np.sqrt(np.abs(lq)),
+                    -np.inf)
+
+
 def lognormal(rng, mean, sd, size):
     s2 = math.log(1 + (sd / mean) ** 2)
     return rng.lognormal(math.log(mean) - s2 / 2, math.sqrt(s2), size)
@@ -144,10 +153,7 @@ def simulate(case, samples, seed=20261216, chunk=100_000):
         fy = lognormal(rng, *case["fy"], size)
         load = rng.normal(*case["load"], size)
         ad = np.maximum(rng.normal(*case["ad"], size), 1e-3)
-        lq = load * yield_factor(case, fy)
-        aac = np.where(lq > 0, h - 1000 * lq if case["type"] == 0 else h - 1000 * np.sqrt(np.abs(lq)),
-                       a0)
-        aac = np.maximum(aac, a0)
+        aac = np.maximum(critical_size(case, load, fy), a0)
         aac = np.where(aac / h >= 0.3, 0.3 * h, aac)
         effect = material_effect(rng, case, k * load, size)
         t_f = (g(aac) - g(a0)) / effect
@@ -182,10 +188,7 @@ def simulate_inspected(case, samples, inspections, seed=20261217, chunk=100_000)
         a0 = np.maximum(lognormal(rng, *case["a0"], size), 1e-3)
         fy = lognormal(rng, *case["fy"], size)
         load = rng.normal(*case["load"], size)
-        lq = load * yield_factor(case, fy)
-        aac = np.where(lq > 0, h - 1000 * lq if case["type"] == 0 else h - 1000 * np.sqrt(np.abs(lq)),
-                       a0)
-        aac = np.maximum(aac, a0)
+        aac = np.maximum(critical_size(case, load, fy), a0)
         aac = np.where(aac / h >= 0.3, 0.3 * h, aac)
         effect = material_effect(rng, case, k * load, size)
         t_f = (g(aac) - g(a0)) / effect
