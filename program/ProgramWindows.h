@@ -55,9 +55,9 @@ class ProgramWindows {
     // The defaults command: every other window back to its designed place and size.
     void PlaceWindowsAtDefaults();
     // The compute and refine buttons: the run on this thread, which lets the person act between
-    // its pieces of work; the results charts window follows it year by year.
-    // A run, or the refinement of its bracket; `report` false leaves the U-D-F report to whoever
-    // replaces the run's inspections (the plan from the history).
+    // its pieces of work; the results charts window follows it year by year. `report` false
+    // leaves the U-D-F report to whoever replaces the run's inspections (the plan from the
+    // history).
     RunEnd Compute(bool refinement, bool report = true);
     // The save dialog of the U-D-F report.
     std::optional<std::filesystem::path> ChooseReportFile(const std::string& proposedName);

@@ -3,9 +3,21 @@
 
 #include <QLegendMarker>
 
+#include "texts/WindowCaptions.h"
+#include "ui/common/QtText.h"
 #include "ui/results/ResultColours.h"
 
 namespace ferrolyt::ui {
+
+std::vector<int> HistoryRecordYears(const InspectionHistory& history) {
+    std::vector<int> years;
+    for (const InspectionRecord& record : history) years.push_back(record.year);
+    return years;
+}
+
+QString HistoryRecordsLegend(const Language& language) {
+    return ToQString(Caption(CaptionWindow::Main, "HistoryMarks", language, CaptionPart::Message));
+}
 
 QScatterSeries* AddHistoryRecordMarks(QChart& chart, QAbstractAxis& yearAxis,
                                       QAbstractAxis& probabilityAxis) {

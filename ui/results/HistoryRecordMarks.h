@@ -6,7 +6,15 @@
 #include <QString>
 #include <vector>
 
+#include "model/InspectionHistory.h"
+#include "texts/Language.h"
+
 namespace ferrolyt::ui {
+
+// The years of the records, in their order.
+std::vector<int> HistoryRecordYears(const InspectionHistory& history);
+// The legend of the marks in `language`.
+QString HistoryRecordsLegend(const Language& language);
 
 // The records of an inspection history on a chart over the years: a triangle at each record's
 // year, labelled with it, in a series named "HistoryRecords" on the chart's two axes.

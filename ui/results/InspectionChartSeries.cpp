@@ -228,11 +228,8 @@ void InspectionChartSeries::FitProbabilityAxis() {
 }
 
 void ShowHistoryRecords(InspectionChartSeries& series, const Project& project) {
-    std::vector<int> years;
-    for (const InspectionRecord& record : project.inspectionHistory) years.push_back(record.year);
-    series.ShowRecords(years, project.run.designProbability,
-                       ToQString(Caption(CaptionWindow::Main, "HistoryMarks", project.language,
-                                         CaptionPart::Message)));
+    series.ShowRecords(HistoryRecordYears(project.inspectionHistory), project.run.designProbability,
+                       HistoryRecordsLegend(project.language));
 }
 
 void FitYearAxis(QValueAxis& axis, int firstYear, int lastYear) {

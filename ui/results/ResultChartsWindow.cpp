@@ -410,12 +410,11 @@ void ResultChartsWindow::ShowHistoryPlan() {
     ShowResults();
     const Project& project = Context().project;
     ShowHistoryRecords(*inspectionSeries_, project);
-    std::vector<int> years;
-    for (const InspectionRecord& record : project.inspectionHistory) years.push_back(record.year);
     // Just above the year axis, so that the plot's edge cuts no triangle.
     constexpr double kAboveTheYearAxis = 0.03;
-    ShowHistoryRecordMarks(*views_[0]->chart(), *eventRecords_, years, kAboveTheYearAxis,
-                           inspectionSeries_->RecordSeries().name());
+    ShowHistoryRecordMarks(*views_[0]->chart(), *eventRecords_,
+                           HistoryRecordYears(project.inspectionHistory), kAboveTheYearAxis,
+                           HistoryRecordsLegend(project.language));
     FitAxes();
 }
 
@@ -512,9 +511,7 @@ void ResultChartsWindow::ArrangeCaptions() {
     WriteTitles();
     ShowSensitivity();
     // The legend of the records in the language now chosen.
-    const QString records =
-        ToQString(Caption(CaptionWindow::Main, "HistoryMarks", Context().project.language,
-                          CaptionPart::Message));
+    const QString records = HistoryRecordsLegend(Context().project.language);
     eventRecords_->setName(records);
     inspectionSeries_->RecordSeries().setName(records);
 }
