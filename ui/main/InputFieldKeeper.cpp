@@ -11,6 +11,7 @@
 #include "engine/inputs/InputChecks.h"
 #include "engine/inputs/InputKeys.h"
 #include "ui/common/QtText.h"
+#include "ui/main/NumberKeyFilter.h"
 
 namespace ferrolyt::ui {
 namespace {
@@ -22,13 +23,6 @@ bool IsEnter(const QKeyEvent& key) {
 // Tab without Shift moves forward along the chain; Shift+Tab keeps the toolkit's way back.
 bool IsForwardTab(const QKeyEvent& key) {
     return key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier);
-}
-
-// The key of the character a filtered key became, so the edit sees a consistent event.
-int KeyOf(char character) {
-    if (character == '.') return Qt::Key_Period;
-    if (character >= 'A' && character <= 'Z') return Qt::Key_A + (character - 'A');
-    return 0;
 }
 
 // Focus that leaves for another window, a menu or a popup is not the person leaving the field:
@@ -73,7 +67,9 @@ bool InputFieldKeeper::eventFilter(QObject* watched, QEvent* event) {
             MoveAlongChain(name);
             return true;
         }
-        if (NumberEditKindOf(name).has_value()) return FilterNumberKey(*control, key);
+        if (const std::optional<NumberEditKind> kind = NumberEditKindOf(name)) {
+            return FilterNumberFieldKey(*control, key, *kind, forwarding_);
+        }
     } else if (event->type() == QEvent::FocusOut) {
         // The check waits until the toolkit has finished moving the focus: its box must not open
         // in the middle of that move. Focus lost to the box itself, or moved by putting it back
@@ -87,32 +83,6 @@ bool InputFieldKeeper::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QObject::eventFilter(watched, event);
-}
-
-bool InputFieldKeeper::FilterNumberKey(QWidget& control, QKeyEvent& key) {
-    // Shortcuts (copy, paste, undo) and keys without a character (arrows, Delete) stay the
-    // edit's; what they bring in is checked when the person leaves the field.
-    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
-    const QString text = key.text();
-    if (text.size() != 1) return false;
-    const QChar typed = text.front();
-    if (typed.unicode() < 0x20 && typed.unicode() != u'\b') return false;
-
-    const FilteredKey filtered =
-        FilterKey(*NumberEditKindOf(ToStdString(control.objectName())), typed.unicode());
-    if (!filtered.character) {
-        if (filtered.beep) QApplication::beep();
-        return true;
-    }
-    if (*filtered.character == typed.toLatin1()) return false;
-
-    // The edit receives the character the filter made of the key (a point for a comma, E for e).
-    const QString replaced(QChar::fromLatin1(*filtered.character));
-    QKeyEvent changed(QEvent::KeyPress, KeyOf(*filtered.character), Qt::NoModifier, replaced);
-    forwarding_ = true;
-    QApplication::sendEvent(&control, &changed);
-    forwarding_ = false;
-    return true;
 }
 
 void InputFieldKeeper::CheckOnLeaving(QWidget& control) {

@@ -38,7 +38,6 @@ class InputFieldKeeper : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    bool FilterNumberKey(QWidget& control, QKeyEvent& key);
     void CheckOnLeaving(QWidget& control);
 
     QWidget& window_;

@@ -19,6 +19,7 @@
 #include "texts/NumberText.h"
 #include "texts/WindowCaptions.h"
 #include "ui/common/QtText.h"
+#include "ui/main/NumberKeyFilter.h"
 #include "ui/main/TabControls.h"
 
 namespace ferrolyt::ui {
@@ -321,34 +322,14 @@ bool InspectionHistoryView::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::KeyPress && !forwarding_) {
         if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
-            return FilterNumberKey(*edit, *static_cast<QKeyEvent*>(event),
-                                   edit->objectName() == QLatin1String(kFieldNames[kYearColumn]));
+            // As the number fields of the input tab.
+            const bool year = edit->objectName() == QLatin1String(kFieldNames[kYearColumn]);
+            return FilterNumberFieldKey(*edit, *static_cast<QKeyEvent*>(event),
+                                        year ? NumberEditKind::Integer : NumberEditKind::Real,
+                                        forwarding_);
         }
     }
     return QObject::eventFilter(watched, event);
-}
-
-bool InspectionHistoryView::FilterNumberKey(QLineEdit& edit, QKeyEvent& key, bool integer) {
-    // As the number fields of the input tab: shortcuts and keys without a character stay the
-    // edit's, and a refused key beeps.
-    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
-    const QString text = key.text();
-    if (text.size() != 1) return false;
-    const QChar typed = text.front();
-    if (typed.unicode() < 0x20 && typed.unicode() != u'\b') return false;
-    const FilteredKey filtered =
-        FilterKey(integer ? NumberEditKind::Integer : NumberEditKind::Real, typed.unicode());
-    if (!filtered.character) {
-        if (filtered.beep) QApplication::beep();
-        return true;
-    }
-    if (*filtered.character == typed.toLatin1()) return false;
-    const QString replaced(QChar::fromLatin1(*filtered.character));
-    QKeyEvent changed(QEvent::KeyPress, 0, Qt::NoModifier, replaced);
-    forwarding_ = true;
-    QApplication::sendEvent(&edit, &changed);
-    forwarding_ = false;
-    return true;
 }
 
 }  // namespace ferrolyt::ui

@@ -63,7 +63,6 @@ class InspectionHistoryView : public QObject {
     int RowOf(const QWidget* field) const;
     QLineEdit* Edit(int row, int column) const;
     QComboBox* Outcome(int row) const;
-    bool FilterNumberKey(QLineEdit& edit, QKeyEvent& key, bool integer);
 
     Project& project_;
     QTableWidget* table_ = nullptr;
